@@ -1,0 +1,11 @@
+// The memory and sums families, and the family set-up run at every game start.
+#pragma once
+
+void PreparationFamille();
+void CacheTout();
+// Press handling of families 4 and 5 (the last step of ClicTable).
+void ClicFamille();
+void ResoudSelection();
+bool GroupeComplet(int type);
+int SommeSelection(int type);
+void RetireSelection();

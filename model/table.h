@@ -1,0 +1,336 @@
+// The table records with their stored byte layouts, and the single game state every part shares.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/carte.h"
+
+// Arrays numbered from 1 like the stocks, places and lists of the game (0 means "none").
+template <class T, int N>
+struct Numerote {
+    T v[N];
+    T& operator[](int i) { return v[i - 1]; }
+    const T& operator[](int i) const { return v[i - 1]; }
+    static constexpr int Taille = N;
+};
+
+constexpr int NbSabots = 5;
+constexpr int NbPlaces = 36;
+constexpr int NbListes = 10;
+constexpr int LargeurSurface = 1244;
+constexpr int HauteurSurface = 700;
+
+#pragma pack(push, 1)
+// Stock. Saved games and the move history store it raw: 136 bytes, little-endian.
+struct TSabot {
+    std::uint8_t Existe;
+    TPile Cartes;            // face-down cards still in the stock
+    TPile CartesRetournees;  // cards turned over beside it
+    std::uint8_t Reserve1;
+    std::int32_t Forme;
+    std::int32_t Carteretoune;
+    std::int32_t PositionX;
+    std::int32_t PositionY;
+    std::int32_t Largeur;
+    std::int32_t Hauteur;
+    std::int32_t NombredeTour;
+};
+
+// Place (pile). 172 bytes stored raw; PositionX and PositionY are unaligned on purpose.
+struct TEmplacement {
+    std::uint8_t Existe;
+    std::uint8_t Clickable;
+    TPile Cartes;
+    std::array<std::uint8_t, 53> Visibles;  // byte 54 + k holds the flag of card k; 1 = face up
+    std::int32_t NbCartes;
+    std::int32_t CartesMax;
+    std::uint8_t Visible;
+    std::int32_t PositionX;
+    std::int32_t PositionY;
+    std::uint8_t Reserve1[3];
+    std::int32_t Largeur;
+    std::int32_t Hauteur;
+    std::uint8_t CartesCachees;
+    std::uint8_t Reserve2[3];
+    std::int32_t Sens;
+    std::int32_t Preums;
+    std::int32_t Recois;
+    std::int32_t Mode;
+    std::uint8_t PeuSaisirPaquet;
+    std::uint8_t Reserve3[3];
+    std::int32_t Ecart;
+    std::int32_t LastCartePX;
+    std::int32_t LastCartePY;
+
+    bool Visibilite(int position) const { return Visibles[position - 1] == 1; }
+    void DefinirVisibilite(int position, bool visible) { Visibles[position - 1] = visible ? 1 : 0; }
+};
+
+// The unit of the move history and of saved games: 5 stocks then 36 places, 6872 bytes.
+struct TTableau {
+    Numerote<TSabot, NbSabots> Sabots;
+    Numerote<TEmplacement, NbPlaces> Emplacements;
+};
+
+// Level header, seven int32 in this order (28 bytes in saved games).
+struct TNiveau {
+    std::int32_t Famille;
+    std::int32_t Memoiretype;
+    std::int32_t Alterne;
+    std::int32_t CartesTypes;
+    std::int32_t SommeValue;
+    std::int32_t TailleGroupe;
+    std::int32_t Compteur;
+};
+
+// Length-prefixed string of capacity 26 (27 bytes), as saved games and the travel map store it.
+struct TChaine26 {
+    std::uint8_t Longueur;
+    char Texte[26];
+};
+
+// One cell of the travel map, 64 bytes.
+struct TCaseVoyage {
+    TChaine26 Pays;
+    std::uint8_t Reserve1;
+    std::int32_t Cout;
+    std::int32_t Prime;
+    TChaine26 Jeu;
+    std::uint8_t Reserve2;
+};
+
+// Journey state, 52 bytes.
+struct TVoyage {
+    std::uint8_t Arrive;
+    std::uint8_t SansArgent;
+    std::int32_t DepartX, DepartY;
+    std::int32_t DestinationX, DestinationY;
+    std::uint8_t Reserve1[2];
+    std::int32_t Fond;
+    std::int32_t CaseX, CaseY;
+    std::uint8_t DeplacementDemande;
+    std::uint8_t Reserve2[3];
+    std::int32_t Argent;
+    std::uint8_t CarteAffichee;
+    std::uint8_t PartieEnCours;
+    std::int32_t CibleX, CibleY;
+    std::uint8_t Reserve3[2];
+};
+
+// Game clock: four byte counters then the text as a length-prefixed string (31 bytes).
+struct TTempsEcouleBrut {
+    std::uint8_t Jours, Secondes, Minutes, Heures;
+    TChaine26 Texte;
+};
+#pragma pack(pop)
+
+static_assert(sizeof(TSabot) == 136);
+static_assert(sizeof(TEmplacement) == 172);
+static_assert(sizeof(TTableau) == 6872);
+static_assert(sizeof(TNiveau) == 28);
+static_assert(sizeof(TCaseVoyage) == 64);
+static_assert(sizeof(TVoyage) == 52);
+static_assert(sizeof(TTempsEcouleBrut) == 31);
+
+constexpr int ColonnesVoyage = 14;
+constexpr int RangeesVoyage = 9;
+// Stored column by column: cell (c, r) at byte 576 c + 64 r.
+using TCarteVoyage = std::array<std::array<TCaseVoyage, RangeesVoyage>, ColonnesVoyage>;
+static_assert(sizeof(TCarteVoyage) == 8064);
+
+// The drag packet; position 1 is the card that was on top of its pile.
+struct TPaquet {
+    bool EnMain = false;
+    std::int32_t Nombre = 1;
+    TPile Cartes{};
+    std::int32_t PlaceSource = 0;
+    std::int32_t SabotSource = 0;
+};
+
+// The single card flight; the move it stands for happens when it lands.
+struct TVolCarte {
+    std::int32_t DepartX = 0, DepartY = 0;
+    std::int32_t ArriveeX = 0, ArriveeY = 0;
+    std::uint32_t Debut = 0;
+    std::int32_t Duree = 130;
+    std::uint8_t TypeVol = 0;
+    std::int32_t Nombre = 0;
+    std::int32_t Carte = 0;
+    bool EnVol = false;
+};
+
+struct TCurseurDonne {
+    std::int32_t Sabot = 0;
+    std::int32_t Place = 0;
+    std::int32_t Donnees = 0;
+};
+
+// The current move: source (a place, or a stock for flights of type 6) and destination place.
+struct TCoup {
+    std::int32_t Source = 0;
+    std::int32_t Destination = 0;
+};
+
+struct TTempsEcoule {
+    std::uint8_t Jours = 0, Secondes = 0, Minutes = 0, Heures = 0;
+    std::string Texte = "00H00MN00S";
+};
+
+// One list box drawn on the surface; items 1..899 are used, 0 never holds content.
+struct TListe {
+    std::int32_t X = 1, Y = 1;
+    std::int32_t Decalage = 0;  // first visible offset: row i shows item Decalage + i
+    std::int32_t Lignes = 11;   // visible rows
+    std::int32_t Largeur = 150; // pixels; a row shows Largeur div 11 characters
+    std::int32_t Nombre = 1;    // index of the last filled item
+    std::array<std::string, 901> Items;
+    std::int32_t Selection = -1;
+};
+constexpr int LignesListeMax = 899;
+
+// The game record: settings, per-game flags and counters, current screen, game name, texts.
+struct TJeu {
+    std::int32_t LimiteTemps = 2;
+    std::string NomJoueur;
+    bool DefilementListe = false;
+    std::uint32_t TickAppui = 0;
+    bool AfficheFPS = false;
+    std::int32_t Score = 0;
+    std::int32_t Habillage = 1;  // interface skin, 1 or 2
+    std::int32_t NbRetours = 0;
+    std::int32_t ModeImport = 0;
+    bool ImageDepart = false;
+    std::uint32_t TickImageDepart = 0;
+    std::uint32_t TickTempsDepasse = 0;
+    std::int32_t NumeroDos = 0;
+    std::int32_t NumeroFond = 0;
+    std::int32_t ModeClic = 0;
+    std::int32_t EcranCourant = 0;
+    std::string NomPartie;
+    std::string TexteStatut;
+    std::int16_t FormeCurseur = 0;  // 0 arrow, -21 hand
+    std::string Categorie;
+    bool SurWidget = false;
+    std::array<std::string, 500> Tx;  // text table, 1..496 used
+    bool PartieGagnee = false;
+    bool TempsDepasse = false;
+    std::int32_t NbCoups = 0;
+    bool DonneEnCours = false;
+    std::int32_t CoupCourant = 0;
+    bool CoupAArchiver = false;
+    bool ScoreEnregistre = false;
+
+    // The four on/off switches of the options screen, all on at start-up.
+    bool SonActif = true;
+    bool MusiqueActive = true;
+    bool BoutonDroitActif = true;
+    bool InterrupteurReserve = true;
+
+    std::int32_t OptionDuree = 0;  // chosen duration option 0..4 (list 10 selection)
+    std::int32_t NumeroTete = 0;   // selected line of the heads list
+    std::string NomEnSaisie;       // player name being typed on the player screen
+};
+
+constexpr std::int16_t CurseurFleche = 0;
+constexpr std::int16_t CurseurMain = -21;
+
+// Hint series state.
+struct TEtatConseil {
+    bool ConseilVisible = false;
+    std::uint32_t Tick = 0;
+    std::int32_t Phase = 0;
+    std::int32_t PlaceSource = 0;
+    std::int32_t Destination = 0;
+    std::int32_t PositionCarte = 0;
+    std::int32_t SabotSource = 0;
+};
+
+// A memory or sums choice waiting to be judged.
+struct TEnAttente {
+    bool Actif = false;
+    std::uint32_t Tick = 0;
+};
+
+// What lies under the pointer, recomputed by every pointer move and by the place drawing.
+struct TPointeur {
+    std::int32_t X = 0, Y = 0;
+    std::int32_t Sabot = 0;        // stock whose face-down pile is under the pointer
+    std::int32_t PileRetournee = 0;// stock whose turned pile is under the pointer
+    std::int32_t Place = 0;
+    std::int32_t NbPris = 0;       // pick count k
+    std::int32_t PlaceCarte = 0;   // card under the pointer: place and 0-based position
+    std::int32_t PositionCarte = 0;
+};
+
+// The timed message line.
+struct TMessage {
+    std::int32_t X = 0, Y = 0;
+    bool Actif = false;
+    std::uint32_t Debut = 0;
+    std::string Texte;
+};
+
+struct TCaseACocher {
+    std::int32_t X = 0, Y = 0;
+};
+
+// Everything the game knows, once. Tests call ReinitialiseEtat() to start from scratch.
+struct EtatJeu {
+    TTableau Table{};
+    TNiveau Niveau{};
+    TPile Melange{};
+    TPaquet Paquet;
+    TVolCarte VolCarte;
+    TCurseurDonne CurseurDonne;
+    TCoup Coup;
+    TJeu Jeu;
+    Numerote<TListe, NbListes> Listes;
+    std::int32_t LargeurCarte = 71;
+    std::int32_t HauteurCarte = 101;
+    TTempsEcoule TempsEcoule;
+    bool HorlogeActive = false;  // the one-second game clock timer
+    TEtatConseil EtatConseil;
+    TEnAttente EnAttente;
+    TPointeur Pointeur;
+    TMessage Message;
+    std::array<TCaseACocher, 3> Cases{};
+    bool PhaseClignotement = false;
+    TVoyage Voyage{};
+    TCarteVoyage CarteVoyage{};
+    std::string DossierProgramme;  // ends with a separator
+    bool DossiersUtilisateurPrets = false;
+    bool Active = false;           // the first activation has loaded the pictures
+};
+
+extern EtatJeu Etat;
+
+// Destroys and rebuilds the single game state in place (references to it stay valid).
+void ReinitialiseEtat();
+
+// The spec's global names, bound once to the single state.
+inline auto& Sabots = Etat.Table.Sabots;
+inline auto& Emplacements = Etat.Table.Emplacements;
+inline auto& Niveau = Etat.Niveau;
+inline auto& Melange = Etat.Melange;
+inline auto& Paquet = Etat.Paquet;
+inline auto& VolCarte = Etat.VolCarte;
+inline auto& CurseurDonne = Etat.CurseurDonne;
+inline auto& Coup = Etat.Coup;
+inline auto& Jeu = Etat.Jeu;
+inline auto& Listes = Etat.Listes;
+inline auto& LargeurCarte = Etat.LargeurCarte;
+inline auto& HauteurCarte = Etat.HauteurCarte;
+inline auto& TempsEcoule = Etat.TempsEcoule;
+inline auto& EtatConseil = Etat.EtatConseil;
+inline auto& EnAttente = Etat.EnAttente;
+inline auto& Pointeur = Etat.Pointeur;
+
+// Text n of the text table (empty outside 1..499).
+const std::string& Tx(int n);
+
+void ViderEmplacement(int k);
+void ViderSabot(int k);
+// Empties the drag packet: not held, Nombre 1, no cards, no source.
+void ViderPaquet();

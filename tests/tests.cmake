@@ -1,0 +1,16 @@
+# Unit and end-to-end tests: every tests/*.cpp joins one GoogleTest program.
+find_package(GTest REQUIRED)
+include(GoogleTest)
+file(GLOB TEST_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tests/*.cpp)
+add_executable(valmorette_tests ${TEST_SOURCES})
+target_link_libraries(valmorette_tests PRIVATE valmorette_game GTest::gtest GTest::gtest_main)
+target_compile_definitions(valmorette_tests PRIVATE
+  VALMORETTE_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+  VALMORETTE_BUILD_DIR="${CMAKE_BINARY_DIR}")
+if(TARGET valmorette_assets)
+  add_dependencies(valmorette_tests valmorette_assets)
+endif()
+gtest_discover_tests(valmorette_tests
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS unit
+  DISCOVERY_TIMEOUT 60)
