@@ -297,6 +297,9 @@ struct EtatJeu {
     TMessage Message;
     std::array<TCaseACocher, 3> Cases{};
     bool PhaseClignotement = false;
+    std::int32_t EtatClic = 0;            // 1 from a press until a screen pass consumes it
+    bool DefilementDemande = false;       // a list scroll button was under the pointer this pass
+    std::uint32_t DernierDefilement = 0;  // tick of the last accepted list scroll (all lists)
     TVoyage Voyage{};
     TCarteVoyage CarteVoyage{};
     std::string DossierProgramme;  // ends with a separator
