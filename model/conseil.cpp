@@ -1,0 +1,167 @@
+// Automatic play on a right press and the hint series that walks through the legal moves.
+#include "model/conseil.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+
+#include "model/coups.h"
+#include "model/message.h"
+#include "model/regles.h"
+#include "model/son.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "model/vol.h"
+#include "platform/horloge.h"
+
+namespace {
+
+bool IndiceSabot() {
+    TEtatConseil& c = EtatConseil;
+    for (int s = std::max(c.SabotSource, 1); s <= NbSabots; ++s) {
+        for (int j = std::max(c.Destination, 1); j <= NbPlaces; ++j) {
+            if (!Emplacements[j].Existe || !Sabots[s].Existe) continue;
+            const TPile& retournees = Sabots[s].CartesRetournees;
+            if (NombreCartes(retournees) == 0) continue;
+            if (!AccepteCarte(j, CarteDessus(retournees)) || !PlaceDegagee(j)) continue;
+            c.Destination = j;
+            c.SabotSource = s;
+            c.PlaceSource = 0;
+            JoueSon(6);
+            c.Tick = plateforme::MaintenantMs();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool IndicePlace() {
+    TEtatConseil& c = EtatConseil;
+    const int premiereDestination = std::max(c.Destination, 1);
+    for (int i = std::max(c.PlaceSource, 1); i <= NbPlaces; ++i) {
+        for (int j = premiereDestination; j <= NbPlaces; ++j) {
+            if (i == j) continue;
+            const TEmplacement& source = Emplacements[i];
+            if (!source.Existe || !Emplacements[j].Existe) continue;
+            if (!PlaceDegagee(i)) continue;
+            const int n = NombreCartes(source.Cartes);
+            if (n == 0 || !source.Clickable) continue;
+            if (!AccepteCarte(j, CarteDessus(source.Cartes)) || !PlaceDegagee(j)) continue;
+            c.Destination = j;
+            c.PlaceSource = i;
+            c.PositionCarte = n - 1;
+            JoueSon(6);
+            c.Tick = plateforme::MaintenantMs();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+int PlaceCarte(int exclue, TCarte carte) {
+    for (int i = 1; i <= NbPlaces; ++i) {
+        if (Emplacements[i].Existe && AccepteCarte(i, carte) && PlaceDegagee(i) && i != exclue) {
+            Trace("Ya des places " + std::to_string(i));
+            return i;
+        }
+    }
+    return 0;
+}
+
+bool Jeuautomatique(int place, int sabot) {
+    const int k = Pointeur.NbPris;
+    Coup = TCoup{place, 0};
+    if (place > NbPlaces || sabot > NbSabots) return false;
+    if (place >= 1 && (!Emplacements[place].Clickable || NombreCartes(Emplacements[place].Cartes) == 0))
+        return false;
+    if (sabot >= 1 && NombreCartes(Sabots[sabot].CartesRetournees) == 0) return false;
+
+    int d = 0;
+    if (place >= 1 && k == 1) d = PlaceCarte(place, CarteDessus(Emplacements[place].Cartes));
+    if (sabot >= 1) d = PlaceCarte(0, CarteDessus(Sabots[sabot].CartesRetournees));
+    if (place >= 1 && k > 1) {
+        // The touched card is the base of the run; a count beyond the pile finds no place.
+        const int n = NombreCartes(Emplacements[place].Cartes);
+        if (k <= n) d = PlaceCarte(place, Emplacements[place].Cartes[n - k + 1]);
+    }
+
+    Coup = TCoup{0, 0};
+    if (d == 0) JoueSon(2);
+
+    if (place >= 1 && d >= 1 && k > 1) {
+        Coup = TCoup{place, d};
+        if (d != place) {
+            Trace("depart plusieurs");
+            ViderPaquet();
+            PrendCartes(Emplacements[place].Cartes, k, 0, place);
+            const TEmplacement& src = Emplacements[place];
+            LanceVol(src.LastCartePX + 30, src.LastCartePY + 40, Emplacements[d].LastCartePX,
+                     Emplacements[d].LastCartePY, 5, k, Paquet.Cartes[1]);
+            return true;
+        }
+    }
+    Trace("carteencours " + std::to_string(place) + " " + std::to_string(d));
+    if (place >= 1 && d >= 1 && k == 1) {
+        Coup = TCoup{place, d};
+        if (d != place) {
+            const TEmplacement& src = Emplacements[place];
+            LanceVol(src.LastCartePX + 30, src.LastCartePY + 40, Emplacements[d].LastCartePX,
+                     Emplacements[d].LastCartePY, 5, 1, CarteDessus(src.Cartes));
+            return true;
+        }
+        return false;
+    }
+    if (sabot >= 1 && d >= 1) {
+        Coup = TCoup{sabot, d};
+        LanceVol(Sabots[sabot].PositionX, Sabots[sabot].PositionY, Emplacements[d].LastCartePX,
+                 Emplacements[d].LastCartePY, 6, 1, CarteDessus(Sabots[sabot].CartesRetournees));
+        return true;
+    }
+    return false;
+}
+
+void Conseil() {
+    AfficheMessage(2, 550, "");
+    TEtatConseil& c = EtatConseil;
+    if (c.ConseilVisible) {
+        ++c.Destination;
+    } else {
+        c.PositionCarte = 0;
+        c.ConseilVisible = true;
+        c.PlaceSource = 4;
+        c.Destination = 0;
+        c.SabotSource = 0;
+        c.Phase = 1;
+    }
+    for (;;) {
+        if (c.Phase == 2 && IndicePlace()) return;
+        if (c.Phase == 1 && IndiceSabot()) return;
+        if (c.Phase == 1) {
+            ++c.SabotSource;
+            c.Destination = 0;
+            if (c.SabotSource < NbSabots) continue;
+            c.SabotSource = 0;
+            c.Phase = 2;
+            Trace("mode Sabot");
+        }
+        if (c.Phase == 2) {
+            Trace("mode Places");
+            ++c.PlaceSource;
+            c.Destination = 0;
+            if (c.PlaceSource < NbPlaces) continue;
+            c.PlaceSource = 0;
+            c.Phase = 0;
+        }
+        AfficheMessage(2, 550, Tx(52));
+        c.ConseilVisible = false;
+        return;
+    }
+}
+
+void ExpireConseil() {
+    if (EtatConseil.ConseilVisible &&
+        static_cast<std::uint32_t>(plateforme::MaintenantMs() - EtatConseil.Tick) > 1500)
+        EtatConseil.ConseilVisible = false;
+}

@@ -1,0 +1,189 @@
+// Presses on the table, stock turning and recycling, lifting cards, and carrying out landed flights.
+#include "model/coups.h"
+
+#include <string>
+
+#include "model/conseil.h"
+#include "model/familles.h"
+#include "model/historique.h"
+#include "model/message.h"
+#include "model/regles.h"
+#include "model/son.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/encodage.h"
+
+namespace {
+
+bool PlaceValide(int p) { return p >= 1 && p <= NbPlaces; }
+bool SabotValide(int s) { return s >= 1 && s <= NbSabots; }
+
+// Cards a full destination could not take go back where the packet came from, so none is lost.
+void RendReste() {
+    if (NombreCartes(Paquet.Cartes) == 0) return;
+    if (PlaceValide(Paquet.PlaceSource))
+        TransfererCartes(Paquet.Cartes, Emplacements[Paquet.PlaceSource].Cartes, Paquet.Nombre);
+    else if (SabotValide(Paquet.SabotSource))
+        TransfererCartes(Paquet.Cartes, Sabots[Paquet.SabotSource].CartesRetournees, Paquet.Nombre);
+}
+
+// Puts the single card of an automatic flight down; a full destination sends it back home.
+void PoseCarteVolante(TPile* retour) {
+    const TCarte carte = static_cast<TCarte>(VolCarte.Carte);
+    if (carte < 1 || carte > CartesParPileMax) return;
+    if (PlaceValide(Coup.Destination) && EmpilerCarte(Emplacements[Coup.Destination].Cartes, carte)) return;
+    Trace("Place pleine, carte rendue : " + NomCarte(carte));
+    if (retour != nullptr) EmpilerCarte(*retour, carte);
+}
+
+}  // namespace
+
+void ClicTable(int bouton) {
+    const int famille = Niveau.Famille;
+    if (famille >= 1 && famille <= 3) {
+        const int s = Pointeur.Sabot;
+        if (SabotValide(s)) {
+            if (NombreCartes(Sabots[s].Cartes) >= 1)
+                TourneSabot(s);
+            else
+                RecycleSabot(s);
+        }
+        if (bouton == 0) {
+            Jeu.ModeClic = 1;
+            const int w = Pointeur.PileRetournee;
+            if (SabotValide(w)) {
+                PrendCartes(Sabots[w].CartesRetournees, 1, w, 0);
+                // The lifted card comes from no place: the landing must neither record the move as
+                // a drop back on its own place nor turn up a card of the previous move's source.
+                if (Paquet.EnMain) Coup.Source = 0;
+            }
+            const int p = Pointeur.Place;
+            if (PlaceValide(p) && ComptageValide() && Emplacements[p].Clickable &&
+                PaquetSaisissable(Pointeur.NbPris, p) && NombreCartes(Emplacements[p].Cartes) >= 1) {
+                Coup = TCoup{p, 0};
+                PrendCartes(Emplacements[p].Cartes, Pointeur.NbPris, 0, p);
+            }
+        } else if (bouton == 1 && Jeu.BoutonDroitActif) {
+            Jeu.ModeClic = 2;
+            const int p = Pointeur.Place;
+            if (PlaceValide(p) && NombreCartes(Emplacements[p].Cartes) >= 1 && !Jeuautomatique(p, 0))
+                AfficheMessage(2, 550, Tx(23));
+            const int w = Pointeur.PileRetournee;
+            if (SabotValide(w) && NombreCartes(Sabots[w].CartesRetournees) >= 1 && !Jeuautomatique(0, w))
+                AfficheMessage(2, 550, Tx(23));
+        }
+    }
+    if (famille == 4 || famille == 5) {
+        if (Pointeur.Sabot >= 1) {
+            AfficheMessage(2, 550, Tx(90));
+            return;
+        }
+        ClicFamille();
+    }
+}
+
+void TourneSabot(int sabot) {
+    if (!SabotValide(sabot)) return;
+    TransfererCartes(Sabots[sabot].Cartes, Sabots[sabot].CartesRetournees, Sabots[sabot].Carteretoune);
+    JoueSon(0);
+    Jeu.CoupAArchiver = true;
+    ArchiveCoup();
+}
+
+bool RecycleSabot(int sabot) {
+    if (!SabotValide(sabot)) return false;
+    TSabot& s = Sabots[sabot];
+    if (s.NombredeTour <= 1) {
+        Trace("Nombre maximum de rotations du Sabot atteints");
+        AfficheMessage(2, 550, Tx(91));
+        return false;
+    }
+    for (int c = CartesParPileMax; c >= 1; --c) {
+        s.Cartes[53 - c] = s.CartesRetournees[c];
+        s.CartesRetournees[c] = 0;
+    }
+    --s.NombredeTour;
+    return true;
+}
+
+void PrendCartes(TPile& pile, int k, int sabot, int place) {
+    int t = CartesParPileMax;
+    while (t >= 1 && (pile[t] < 1 || pile[t] > CartesParPileMax)) --t;
+    if (t < 1 || k < 1) return;
+    if (k > t) k = t;
+    Paquet.EnMain = true;
+    Paquet.Nombre = k;
+    for (int m = 1; m <= k; ++m) {
+        Paquet.Cartes[m] = pile[t - m + 1];
+        Trace(NomCarte(pile[t]) + plateforme::Utf8VersCp1252(" Pioché"));
+        pile[t - m + 1] = 0;
+    }
+    Paquet.PlaceSource = place;
+    Paquet.SabotSource = sabot;
+}
+
+void DecouvreDessus(int place) {
+    if (!PlaceValide(place)) return;
+    TEmplacement& e = Emplacements[place];
+    for (int i = 51; i >= 1; --i) {
+        if (e.Cartes[i] != 0) {
+            e.DefinirVisibilite(i, true);
+            return;
+        }
+    }
+}
+
+void AtterrissageVol() {
+    const int type = VolCarte.TypeVol;
+    switch (type) {
+        case 1:
+            JoueSon(2);
+            if (PlaceValide(Paquet.PlaceSource))
+                TransfererCartes(Paquet.Cartes, Emplacements[Paquet.PlaceSource].Cartes, Paquet.Nombre);
+            break;
+        case 2:
+            JoueSon(2);
+            if (SabotValide(Paquet.SabotSource))
+                TransfererCartes(Paquet.Cartes, Sabots[Paquet.SabotSource].CartesRetournees, Paquet.Nombre);
+            break;
+        case 3:
+            JoueSon(0);
+            if (PlaceValide(Coup.Destination))
+                TransfererCartes(Paquet.Cartes, Emplacements[Coup.Destination].Cartes, Paquet.Nombre);
+            RendReste();
+            break;
+        case 4:
+            JoueSon(1);
+            if (SabotValide(CurseurDonne.Sabot) && PlaceValide(CurseurDonne.Place))
+                TransfererCartes(Sabots[CurseurDonne.Sabot].Cartes, Emplacements[CurseurDonne.Place].Cartes, 1);
+            break;
+        case 5:
+            JoueSon(0);
+            if (VolCarte.Nombre == 1) {
+                PoseCarteVolante(PlaceValide(Coup.Source) ? &Emplacements[Coup.Source].Cartes : nullptr);
+            } else {
+                if (PlaceValide(Coup.Destination))
+                    TransfererCartes(Paquet.Cartes, Emplacements[Coup.Destination].Cartes, Paquet.Nombre);
+                RendReste();
+            }
+            break;
+        case 6:
+            JoueSon(0);
+            PoseCarteVolante(SabotValide(Coup.Source) ? &Sabots[Coup.Source].CartesRetournees : nullptr);
+            break;
+        default:
+            break;
+    }
+    if (type != 6) DecouvreDessus(Coup.Source);
+    if ((type == 3 || type == 5) && Coup.Source != Coup.Destination) {
+        Jeu.CoupAArchiver = true;
+        ArchiveCoup();
+    }
+    if (type == 6) {
+        Jeu.CoupAArchiver = true;
+        ArchiveCoup();
+    }
+    const int source = Paquet.PlaceSource;
+    ViderPaquet();
+    if (source >= 1) DecouvreDessus(source);
+}

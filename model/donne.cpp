@@ -1,0 +1,126 @@
+// Builds a deck per stock, shuffles it with the game's own generator and deals it card by card.
+#include "model/donne.h"
+
+#include <algorithm>
+#include <string>
+
+#include "model/hasard.h"
+#include "model/historique.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "model/vol.h"
+#include "platform/encodage.h"
+
+namespace {
+
+// Suits of the two halves of the deck for the two-suit compositions 5..10.
+struct DeuxCouleurs {
+    int premiere;  // quarters 1 and 2
+    int seconde;   // quarters 3 and 4
+};
+constexpr DeuxCouleurs FormesDeuxCouleurs[] = {{2, 3}, {4, 1}, {3, 1}, {4, 2}, {1, 2}, {3, 4}};
+
+int PremierSabotExistant(int apres) {
+    for (int k = apres + 1; k <= NbSabots; ++k)
+        if (Sabots[k].Existe) return k;
+    return 0;
+}
+
+}  // namespace
+
+void ConstruireJeu(int forme) {
+    Melange.fill(0);
+    for (int q = 1; q <= 4; ++q) {
+        int couleur = 0;
+        if (forme == 0)
+            couleur = q;
+        else if (forme >= 1 && forme <= 4)
+            couleur = forme;
+        else if (forme >= 5 && forme <= 10)
+            couleur = q <= 2 ? FormesDeuxCouleurs[forme - 5].premiere : FormesDeuxCouleurs[forme - 5].seconde;
+        else
+            return;
+        for (int r = 1; r <= 13; ++r) Melange[13 * (q - 1) + r] = static_cast<TCarte>(13 * (couleur - 1) + r);
+    }
+}
+
+void MelangerJeu() {
+    for (int i = 0; i < 53; ++i) {
+        const int a = Hasard(52) + 1;
+        const int b = Hasard(52) + 1;
+        std::swap(Melange[a], Melange[b]);
+    }
+}
+
+void Creationdepartie() {
+    ReinitialiseHasard();
+    for (int k = 1; k <= NbSabots; ++k) {
+        if (!Sabots[k].Existe) continue;
+        ConstruireJeu(Sabots[k].Forme);
+        MelangerJeu();
+        Trace("Replissage de Sabot " + std::to_string(k));
+        for (int i = 1; i <= CartesParPileMax; ++i) Sabots[k].Cartes[i] = Melange[i];
+    }
+    for (int k = 1; k <= NbPlaces; ++k) {
+        TEmplacement& e = Emplacements[k];
+        if (!e.Existe) continue;
+        if (e.CartesCachees) {
+            if (e.NbCartes > 0 && e.NbCartes <= 53)
+                for (int i = e.NbCartes; i <= 53; ++i) e.DefinirVisibilite(i, true);
+        } else {
+            for (int i = 1; i <= 53; ++i) e.DefinirVisibilite(i, true);
+        }
+    }
+    const int premier = PremierSabotExistant(0);
+    if (premier == 0) return;
+    CurseurDonne = TCurseurDonne{premier, 1, 0};
+    Jeu.DonneEnCours = true;
+}
+
+void DistributionenCours() {
+    if (VolCarte.EnVol) return;
+    const int s = CurseurDonne.Sabot;
+    const int p = CurseurDonne.Place;
+    const bool sabotValide = s >= 1 && s <= NbSabots;
+    if (sabotValide && p >= 1 && p <= NbPlaces && NombreCartes(Sabots[s].Cartes) > 0) {
+        const TEmplacement& e = Emplacements[p];
+        const int voulues = std::min(e.NbCartes, CartesParPileMax);
+        if (CurseurDonne.Donnees < voulues && e.Existe && NombreCartes(e.Cartes) < voulues) {
+            ++CurseurDonne.Donnees;
+            const int n = NombreCartes(Sabots[s].Cartes);
+            LanceVol(Sabots[s].PositionX + LargeurCarte / 2 + n / 5, Sabots[s].PositionY + HauteurCarte / 2 - n / 5,
+                     e.LastCartePX, e.LastCartePY, 4, 1, 0);
+            return;
+        }
+        ++CurseurDonne.Place;
+        CurseurDonne.Donnees = 0;
+        return;
+    }
+    Jeu.DonneEnCours = false;
+    Trace(plateforme::Utf8VersCp1252("Distribution achevée.."));
+    Etat.HorlogeActive = true;
+    Jeu.CoupAArchiver = true;
+    const int suivant = sabotValide ? PremierSabotExistant(s) : 0;
+    if (suivant != 0) {
+        CurseurDonne = TCurseurDonne{suivant, 1, 0};
+        Jeu.DonneEnCours = true;
+    } else {
+        ArchiveCoup();
+    }
+}
+
+void RemplitPlace() {
+    int s = 0;
+    for (int k = 1; k <= NbSabots && s == 0; ++k)
+        if (Sabots[k].Existe && NombreCartes(Sabots[k].Cartes) > 0) s = k;
+    if (s == 0) return;
+    int p = 0;
+    for (int k = 1; k <= NbPlaces && p == 0; ++k)
+        if (Emplacements[k].Existe && Emplacements[k].Cartes[1] == 0) p = k;
+    if (p == 0) return;
+    CurseurDonne.Sabot = s;
+    CurseurDonne.Place = p;
+    LanceVol(Sabots[s].PositionX + LargeurCarte / 2, Sabots[s].PositionY + HauteurCarte / 2,
+             Emplacements[p].LastCartePX, Emplacements[p].LastCartePY, 4, 1, 0);
+    Emplacements[p].DefinirVisibilite(1, false);
+}

@@ -1,0 +1,129 @@
+// The game clock, the end of a game (won or out of time) and the score line of a won game.
+#include "model/score.h"
+
+#include <cstdint>
+#include <string>
+
+#include "model/message.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/horloge.h"
+
+namespace {
+
+std::string DeuxChiffres(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+
+// Writes at most 26 characters of `texte` over `ligne` from 1-based column `colonne`, dropping
+// whatever would fall beyond its end.
+void Ecrit(std::string& ligne, std::size_t colonne, const std::string& texte) {
+    for (std::size_t i = 0; i < texte.size() && i < 26; ++i) {
+        const std::size_t pos = colonne - 1 + i;
+        if (pos >= ligne.size()) return;
+        ligne[pos] = texte[i];
+    }
+}
+
+std::string TextePoints(int points) {
+    std::string t = std::to_string(points);
+    if (t.size() < 4) t.insert(0, 4 - t.size(), '0');
+    return t;
+}
+
+std::string LibelleDuree(int limite) {
+    switch (limite) {
+        case 2: return " Pts 2 mn chrono";
+        case 5: return " Pts 5 mn chrono";
+        case 10: return " Pts 10 mn chrono";
+        case 3600: return " Pts hors chrono";
+        default: return "";
+    }
+}
+
+}  // namespace
+
+void TopHorloge() {
+    TTempsEcoule& t = TempsEcoule;
+    if (++t.Secondes >= 60) {
+        ++t.Minutes;
+        t.Secondes = 0;
+    }
+    if (t.Minutes >= 60) {
+        ++t.Heures;
+        t.Minutes = 0;
+    }
+    if (t.Heures > 23) {
+        ++t.Jours;
+        t.Heures = 0;
+    }
+    const std::string ms = DeuxChiffres(t.Minutes) + "mn " + DeuxChiffres(t.Secondes) + "s";
+    if (t.Jours != 0)
+        t.Texte = std::to_string(t.Jours) + "J " + DeuxChiffres(t.Heures) + "H " + ms;
+    else if (t.Heures != 0)
+        t.Texte = DeuxChiffres(t.Heures) + "H " + ms;
+    else
+        t.Texte = ms;
+}
+
+bool CompletePlace(int place) {
+    if (place < 1 || place > NbPlaces) return false;
+    const TPile& cartes = Emplacements[place].Cartes;
+    bool montant = true, descendant = true;
+    for (int i = 1; i <= 13; ++i) {
+        const int rang = ValeurCarte(cartes[i]);
+        montant = montant && rang == i;
+        descendant = descendant && rang == 14 - i;
+    }
+    return montant || descendant;
+}
+
+void VerifieVictoire() {
+    int stocks = 0;
+    for (int s = 1; s <= NbSabots; ++s) stocks += Sabots[s].Existe ? 1 : 0;
+    if (Niveau.Famille >= 1 && Niveau.Famille <= 3) {
+        // Each deck brings four foundations, places 1..4e; a layout made only of them can be won.
+        if (stocks == 0) return;
+        const int fondations = 4 * stocks;
+        int completes = 0;
+        for (int p = 1; p <= fondations; ++p) completes += CompletePlace(p) ? 1 : 0;
+        if (completes == fondations) Jeu.PartieGagnee = true;
+    } else if (Niveau.Famille == 4 || Niveau.Famille == 5) {
+        if (Jeu.NbCoups <= 1) return;
+        for (int p = 1; p <= NbPlaces; ++p)
+            if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0) return;
+        Jeu.PartieGagnee = true;
+    }
+}
+
+void VerifieTemps() {
+    if (TempsEcoule.Minutes >= Jeu.LimiteTemps && !Jeu.NomPartie.empty() && !Etat.Voyage.CarteAffichee) {
+        Jeu.TickTempsDepasse = plateforme::MaintenantMs();
+        Jeu.TempsDepasse = true;
+        Jeu.NomPartie.clear();
+    }
+}
+
+void CalculeScore() {
+    const TTempsEcoule& t = TempsEcoule;
+    std::int64_t points = 10000 - 10000LL * t.Jours - 10000LL * t.Heures - 500LL * t.Minutes - 8LL * t.Secondes -
+                          20LL * Jeu.NbCoups - 100LL * Jeu.NbRetours;
+    if (points < 0) points = 1;
+    Jeu.Score = static_cast<std::int32_t>(points);
+
+    std::string ligne(41, '.');
+    Ecrit(ligne, 1, Jeu.NomJoueur);
+    std::string nom = Jeu.NomPartie;
+    if (nom.size() > 16) nom.erase(15, 15);
+    Ecrit(ligne, 14, nom);
+    Ecrit(ligne, 31, t.Texte);
+
+    const std::string textePoints = TextePoints(Jeu.Score);
+    ligne += textePoints + LibelleDuree(Jeu.LimiteTemps);
+
+    AfficheMessage(2, 550, Tx(36) + " " + t.Texte + " " + textePoints + " " + Tx(38));
+
+    TListe& scores = Listes[5];
+    for (int i = LignesListeMax; i >= 2; --i)
+        scores.Items[static_cast<std::size_t>(i)] = std::move(scores.Items[static_cast<std::size_t>(i - 1)]);
+    scores.Items[1] = ligne;
+    Trace(ligne);
+}
