@@ -1,0 +1,276 @@
+// The main window, its input events and the game's three timers, all served on the one event thread.
+#include "platform/fenetre.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "platform/encodage.h"
+#include "platform/interne.h"
+#include "platform/surface.h"
+
+namespace plateforme {
+namespace {
+
+constexpr std::uint64_t PeriodeImage = 10;
+constexpr std::uint64_t PeriodeSeconde = 1000;
+constexpr std::uint64_t PeriodeClignotement = 150;
+
+SDL_Window* fenetre = nullptr;
+bool minimisee = false;
+bool active = true;
+bool secondeActive = false;
+std::uint64_t prochaineImage = 0, prochaineSeconde = 0, prochainClignotement = 0;
+
+SDL_Cursor* curseurFleche = nullptr;
+SDL_Cursor* curseurMain = nullptr;
+bool curseurEstMain = false;
+
+std::uint64_t debutMesure = 0;
+int imagesDepuisMesure = 0;
+int imagesParSeconde = 0;
+
+std::uint64_t Maintenant() { return SDL_GetTicks64(); }
+
+// Next deadline after one that just fired; a late loop skips the ticks it missed rather than bursting.
+std::uint64_t Suivante(std::uint64_t echeance, std::uint64_t periode, std::uint64_t maintenant) {
+    const std::uint64_t suivante = echeance + periode;
+    return suivante > maintenant ? suivante : maintenant + periode;
+}
+
+// Windows virtual-key codes, as the game's keyboard commands expect them.
+int CodeTouche(SDL_Keycode k) {
+    if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+    if (k >= SDLK_0 && k <= SDLK_9) return '0' + (k - SDLK_0);
+    if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 0x61 + (k - SDLK_KP_1);
+    if (k >= SDLK_F1 && k <= SDLK_F12) return 0x70 + (k - SDLK_F1);
+    switch (k) {
+        case SDLK_BACKSPACE: return 0x08;
+        case SDLK_TAB: return 0x09;
+        case SDLK_RETURN: case SDLK_KP_ENTER: return 0x0D;
+        case SDLK_LSHIFT: case SDLK_RSHIFT: return 0x10;
+        case SDLK_LCTRL: case SDLK_RCTRL: return 0x11;
+        case SDLK_LALT: case SDLK_RALT: return 0x12;
+        case SDLK_PAUSE: return 0x13;
+        case SDLK_ESCAPE: return 0x1B;
+        case SDLK_SPACE: return 0x20;
+        case SDLK_PAGEUP: return 0x21;
+        case SDLK_PAGEDOWN: return 0x22;
+        case SDLK_END: return 0x23;
+        case SDLK_HOME: return 0x24;
+        case SDLK_LEFT: return 0x25;
+        case SDLK_UP: return 0x26;
+        case SDLK_RIGHT: return 0x27;
+        case SDLK_DOWN: return 0x28;
+        case SDLK_INSERT: return 0x2D;
+        case SDLK_DELETE: return 0x2E;
+        case SDLK_KP_0: return 0x60;
+        case SDLK_KP_MULTIPLY: return 0x6A;
+        case SDLK_KP_PLUS: return 0x6B;
+        case SDLK_KP_MINUS: return 0x6D;
+        case SDLK_KP_PERIOD: return 0x6E;
+        case SDLK_KP_DIVIDE: return 0x6F;
+        default: break;
+    }
+    // Anything else keeps a code of its own, above every virtual-key code.
+    return 0x10000 + static_cast<int>(SDL_GetScancodeFromKey(k));
+}
+
+unsigned Modificateurs() {
+    unsigned m = 0;
+    const SDL_Keymod clavier = SDL_GetModState();
+    if (clavier & KMOD_SHIFT) m |= ModShift;
+    if (clavier & KMOD_ALT) m |= ModAlt;
+    if (clavier & KMOD_CTRL) m |= ModCtrl;
+    const Uint32 boutons = SDL_GetMouseState(nullptr, nullptr);
+    if (boutons & SDL_BUTTON_LMASK) m |= ModBoutonGauche;
+    if (boutons & SDL_BUTTON_RMASK) m |= ModBoutonDroit;
+    if (boutons & SDL_BUTTON_MMASK) m |= ModBoutonMilieu;
+    return m;
+}
+
+int NumeroBouton(Uint8 bouton) {
+    switch (bouton) {
+        case SDL_BUTTON_LEFT: return 0;
+        case SDL_BUTTON_RIGHT: return 1;
+        case SDL_BUTTON_MIDDLE: return 2;
+        default: return -1;
+    }
+}
+
+bool EvenementFenetre(const SDL_WindowEvent& w, Evenement& sortie) {
+    switch (w.event) {
+        case SDL_WINDOWEVENT_CLOSE: sortie.type = Evenement::Type::Fermeture; return true;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            if (!active) prochaineImage = Maintenant();
+            active = true;
+            sortie.type = Evenement::Type::Activation;
+            return true;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            active = false;
+            sortie.type = Evenement::Type::Desactivation;
+            return true;
+        case SDL_WINDOWEVENT_MINIMIZED: minimisee = true; return false;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN:
+            minimisee = false;
+            InvalideSurface();
+            return false;
+        case SDL_WINDOWEVENT_EXPOSED: interne::AfficheDansFenetre(interne::SurfaceDessin()); return false;
+        default: return false;
+    }
+}
+
+// False for events the game does not see.
+bool Traduit(const SDL_Event& e, Evenement& sortie) {
+    sortie = Evenement{};
+    switch (e.type) {
+        case SDL_QUIT: sortie.type = Evenement::Type::Fermeture; return true;
+        case SDL_WINDOWEVENT: return EvenementFenetre(e.window, sortie);
+        case SDL_MOUSEMOTION:
+            sortie.type = Evenement::Type::Deplacement;
+            sortie.x = e.motion.x;
+            sortie.y = e.motion.y;
+            sortie.modificateurs = Modificateurs();
+            return true;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            sortie.bouton = NumeroBouton(e.button.button);
+            if (sortie.bouton < 0) return false;
+            sortie.type = e.type == SDL_MOUSEBUTTONDOWN ? Evenement::Type::Appui : Evenement::Type::Relache;
+            sortie.x = e.button.x;
+            sortie.y = e.button.y;
+            sortie.modificateurs = Modificateurs();
+            return true;
+        case SDL_KEYDOWN:
+            sortie.type = Evenement::Type::Touche;
+            sortie.code = CodeTouche(e.key.keysym.sym);
+            sortie.modificateurs = Modificateurs();
+            return true;
+        default: return false;
+    }
+}
+
+bool MinuterieEchue(Evenement& sortie) {
+    const std::uint64_t maintenant = Maintenant();
+    if (active && maintenant >= prochaineImage) {
+        prochaineImage = Suivante(prochaineImage, PeriodeImage, maintenant);
+        ++imagesDepuisMesure;
+        if (maintenant - debutMesure >= 1000) {
+            imagesParSeconde = static_cast<int>(imagesDepuisMesure * 1000 / static_cast<int>(maintenant - debutMesure));
+            imagesDepuisMesure = 0;
+            debutMesure = maintenant;
+        }
+        sortie = Evenement{};
+        sortie.type = Evenement::Type::Image;
+        return true;
+    }
+    if (secondeActive && maintenant >= prochaineSeconde) {
+        prochaineSeconde = Suivante(prochaineSeconde, PeriodeSeconde, maintenant);
+        sortie = Evenement{};
+        sortie.type = Evenement::Type::Seconde;
+        return true;
+    }
+    if (maintenant >= prochainClignotement) {
+        prochainClignotement = Suivante(prochainClignotement, PeriodeClignotement, maintenant);
+        sortie = Evenement{};
+        sortie.type = Evenement::Type::Clignotement;
+        return true;
+    }
+    return false;
+}
+
+std::uint64_t ProchaineEcheance() {
+    std::uint64_t echeance = prochainClignotement;
+    if (active) echeance = std::min(echeance, prochaineImage);
+    if (secondeActive) echeance = std::min(echeance, prochaineSeconde);
+    return echeance;
+}
+
+}  // namespace
+
+namespace interne {
+
+void AfficheDansFenetre(SDL_Surface* surface) {
+    if (!fenetre || minimisee || !surface) return;
+    SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
+    if (!ecran) return;
+    SDL_BlitSurface(surface, nullptr, ecran, nullptr);
+    SDL_UpdateWindowSurface(fenetre);
+}
+
+bool FenetreMinimisee() { return fenetre && minimisee; }
+
+}  // namespace interne
+
+bool OuvreFenetre(const std::string& titre, int largeur, int hauteur) {
+    if (fenetre) return true;
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    fenetre = SDL_CreateWindow(Cp1252VersUtf8(titre).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, largeur,
+                               hauteur, SDL_WINDOW_SHOWN);
+    if (!fenetre) return false;
+    minimisee = false;
+    active = true;
+    const std::uint64_t maintenant = Maintenant();
+    prochaineImage = maintenant + PeriodeImage;
+    prochainClignotement = maintenant + PeriodeClignotement;
+    prochaineSeconde = maintenant + PeriodeSeconde;
+    debutMesure = maintenant;
+    imagesDepuisMesure = 0;
+    InvalideSurface();
+    interne::AfficheDansFenetre(interne::SurfaceDessin());
+    return true;
+}
+
+void FermeFenetre() {
+    if (curseurFleche) SDL_FreeCursor(curseurFleche);
+    if (curseurMain) SDL_FreeCursor(curseurMain);
+    curseurFleche = curseurMain = nullptr;
+    curseurEstMain = false;
+    if (fenetre) SDL_DestroyWindow(fenetre);
+    fenetre = nullptr;
+    minimisee = false;
+}
+
+bool FenetreOuverte() { return fenetre != nullptr; }
+
+Evenement AttendEvenement() {
+    Evenement sortie;
+    for (;;) {
+        SDL_Event e;
+        while (SDL_PollEvent(&e))
+            if (Traduit(e, sortie)) return sortie;
+        if (MinuterieEchue(sortie)) return sortie;
+        const std::uint64_t maintenant = Maintenant();
+        const std::uint64_t echeance = ProchaineEcheance();
+        const int attente = echeance > maintenant ? static_cast<int>(std::min<std::uint64_t>(echeance - maintenant, 1000)) : 0;
+        if (attente > 0 && SDL_WaitEventTimeout(&e, attente) == 1 && Traduit(e, sortie)) return sortie;
+    }
+}
+
+void ActiveMinuterieSeconde(bool activee) {
+    if (activee && !secondeActive) prochaineSeconde = Maintenant() + PeriodeSeconde;
+    secondeActive = activee;
+}
+
+int ImagesParSeconde() { return imagesParSeconde; }
+
+void DefinirCurseurMain(bool main) {
+    if (!fenetre || (main == curseurEstMain && curseurFleche)) return;
+    if (!curseurFleche) curseurFleche = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_ARROW);
+    if (!curseurMain) curseurMain = SDL_CreateSystemCursor(SDL_SYSTEM_CURSOR_HAND);
+    SDL_Cursor* curseur = main ? curseurMain : curseurFleche;
+    if (curseur) SDL_SetCursor(curseur);
+    curseurEstMain = main;
+}
+
+void MinimiseFenetre() {
+    if (fenetre) SDL_MinimizeWindow(fenetre);
+}
+
+void RestaureFenetre() {
+    if (fenetre) SDL_RestoreWindow(fenetre);
+}
+
+}  // namespace plateforme

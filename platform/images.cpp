@@ -1,0 +1,327 @@
+// Picture slots and picture files: BMP through SDL, JPEG through libjpeg, all kept in the surface's format.
+#include "platform/images.h"
+
+#include <SDL.h>
+#include <jpeglib.h>
+
+#include <array>
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include "platform/fichiers.h"
+#include "platform/interne.h"
+
+namespace plateforme {
+namespace {
+
+// Larger pictures are refused before anything is allocated for them.
+constexpr std::uint64_t PixelsMaximum = 8192ull * 8192ull;
+
+std::array<std::array<interne::Slot, SlotsParCollection>, NbCollections> slots;
+std::uint32_t prochaineVersion = 1;
+
+interne::Slot* SlotModifiable(int collection, int indice) {
+    if (collection < 0 || collection >= NbCollections || indice < 0 || indice >= SlotsParCollection) return nullptr;
+    return &slots[static_cast<std::size_t>(collection)][static_cast<std::size_t>(indice)];
+}
+
+// libjpeg ends the process on an error unless told otherwise: jump back to the caller instead.
+struct ErreurJpeg {
+    jpeg_error_mgr base;
+    std::jmp_buf saut;
+    char message[JMSG_LENGTH_MAX];
+};
+
+[[noreturn]] void SortieJpeg(j_common_ptr info) {
+    auto* erreur = reinterpret_cast<ErreurJpeg*>(info->err);
+    (*info->err->format_message)(info, erreur->message);
+    std::longjmp(erreur->saut, 1);
+}
+
+// A warning means damaged data (a truncated file is padded with grey and only warned about):
+// such a picture is refused rather than shown half grey.
+void MessageJpeg(j_common_ptr info, int niveau) {
+    if (niveau < 0) SortieJpeg(info);
+}
+
+void PrepareErreur(ErreurJpeg& erreur) {
+    jpeg_std_error(&erreur.base);
+    erreur.base.error_exit = SortieJpeg;
+    erreur.base.emit_message = MessageJpeg;
+    erreur.message[0] = '\0';
+}
+
+bool EstJpeg(const std::vector<std::uint8_t>& o) { return o.size() >= 3 && o[0] == 0xFF && o[1] == 0xD8 && o[2] == 0xFF; }
+bool EstBmp(const std::vector<std::uint8_t>& o) { return o.size() >= 2 && o[0] == 'B' && o[1] == 'M'; }
+
+// Only plain C objects live in this frame, so the jump back from libjpeg skips no destructor.
+bool DecodeJpeg(const std::vector<std::uint8_t>& octets, ImageRGB& image, std::string& erreurTexte) {
+    jpeg_decompress_struct info {};
+    ErreurJpeg erreur {};
+    PrepareErreur(erreur);
+    info.err = &erreur.base;
+    if (setjmp(erreur.saut)) {
+        jpeg_destroy_decompress(&info);
+        erreurTexte = std::string("JPEG illisible: ") + erreur.message;
+        return false;
+    }
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, octets.data(), static_cast<unsigned long>(octets.size()));
+    jpeg_read_header(&info, TRUE);
+    info.out_color_space = JCS_RGB;
+    if (static_cast<std::uint64_t>(info.image_width) * info.image_height > PixelsMaximum) {
+        jpeg_destroy_decompress(&info);
+        erreurTexte = "JPEG trop grand";
+        return false;
+    }
+    jpeg_start_decompress(&info);
+    if (info.output_components != 3) {
+        jpeg_destroy_decompress(&info);
+        erreurTexte = "JPEG: espace de couleur non pris en charge";
+        return false;
+    }
+    image.largeur = static_cast<int>(info.output_width);
+    image.hauteur = static_cast<int>(info.output_height);
+    image.rgb.resize(static_cast<std::size_t>(info.output_width) * info.output_height * 3);
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW ligne = image.rgb.data() + static_cast<std::size_t>(info.output_scanline) * info.output_width * 3;
+        jpeg_read_scanlines(&info, &ligne, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return true;
+}
+
+SDL_Surface* SurfaceDepuisRgb(const ImageRGB& image) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.largeur, image.hauteur, 32, interne::FormatPixels);
+    if (!surface) return nullptr;
+    const std::uint8_t* source = image.rgb.data();
+    for (int y = 0; y < image.hauteur; ++y) {
+        auto* ligne = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < image.largeur; ++x, source += 3)
+            ligne[x] = (std::uint32_t{source[0]} << 16) | (std::uint32_t{source[1]} << 8) | source[2];
+    }
+    return surface;
+}
+
+// The picture in the surface's format, or nullptr with the reason.
+SDL_Surface* DecodeSurface(const std::vector<std::uint8_t>& octets, std::string& erreur) {
+    if (EstJpeg(octets)) {
+        ImageRGB image;
+        if (!DecodeJpeg(octets, image, erreur)) return nullptr;
+        SDL_Surface* surface = SurfaceDepuisRgb(image);
+        if (!surface) erreur = SDL_GetError();
+        return surface;
+    }
+    if (EstBmp(octets)) {
+        SDL_RWops* flux = SDL_RWFromConstMem(octets.data(), static_cast<int>(octets.size()));
+        SDL_Surface* brute = flux ? SDL_LoadBMP_RW(flux, 1) : nullptr;
+        if (!brute) {
+            erreur = std::string("BMP illisible: ") + SDL_GetError();
+            return nullptr;
+        }
+        SDL_Surface* surface = interne::ConvertitFormat(brute);
+        SDL_FreeSurface(brute);
+        if (!surface) erreur = SDL_GetError();
+        return surface;
+    }
+    erreur = "format d'image inconnu";
+    return nullptr;
+}
+
+void Ajoute16(std::vector<std::uint8_t>& o, std::uint32_t v) {
+    o.push_back(static_cast<std::uint8_t>(v));
+    o.push_back(static_cast<std::uint8_t>(v >> 8));
+}
+void Ajoute32(std::vector<std::uint8_t>& o, std::uint32_t v) {
+    Ajoute16(o, v & 0xFFFF);
+    Ajoute16(o, v >> 16);
+}
+
+bool ImageValide(const ImageRGB& image) {
+    return image.largeur > 0 && image.hauteur > 0 &&
+           image.rgb.size() == static_cast<std::size_t>(image.largeur) * static_cast<std::size_t>(image.hauteur) * 3;
+}
+
+// Compresses into `sortie`; only plain C objects live in this frame (see DecodeJpeg).
+bool CompresseJpeg(const ImageRGB& image, int qualite, unsigned char*& sortie, unsigned long& taille) {
+    jpeg_compress_struct info {};
+    ErreurJpeg erreur {};
+    PrepareErreur(erreur);
+    info.err = &erreur.base;
+    if (setjmp(erreur.saut)) {
+        jpeg_destroy_compress(&info);
+        return false;
+    }
+    jpeg_create_compress(&info);
+    jpeg_mem_dest(&info, &sortie, &taille);
+    info.image_width = static_cast<JDIMENSION>(image.largeur);
+    info.image_height = static_cast<JDIMENSION>(image.hauteur);
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, qualite < 1 ? 1 : (qualite > 100 ? 100 : qualite), TRUE);
+    if (qualite >= 95) {
+        // No chroma subsampling: flat key colours then come back (nearly) as they were written.
+        for (int c = 0; c < info.num_components; ++c) {
+            info.comp_info[c].h_samp_factor = 1;
+            info.comp_info[c].v_samp_factor = 1;
+        }
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto ligne = const_cast<JSAMPROW>(image.rgb.data() + static_cast<std::size_t>(info.next_scanline) * info.image_width * 3);
+        jpeg_write_scanlines(&info, &ligne, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    return true;
+}
+
+}  // namespace
+
+namespace interne {
+
+const Slot* SlotImage(int collection, int indice) { return SlotModifiable(collection, indice); }
+
+SDL_Surface* ConvertitFormat(SDL_Surface* source) {
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(source, FormatPixels, 0);
+    if (surface) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return surface;
+}
+
+}  // namespace interne
+
+bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::string& erreur) {
+    interne::Slot* slot = SlotModifiable(collection, indice);
+    if (!slot) {
+        erreur = "emplacement d'image hors limite";
+        return false;
+    }
+    const auto octets = LitOctets(cheminJeu);
+    if (!octets) {
+        erreur = "fichier absent ou illisible";
+        return false;
+    }
+    SDL_Surface* surface = DecodeSurface(*octets, erreur);
+    if (!surface) return false;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (slot->image) SDL_FreeSurface(slot->image);
+    slot->image = surface;
+    slot->version = prochaineVersion++;
+    return true;
+}
+
+void DefinirTransparence(int collection, int indice, bool transparente, Couleur cle) {
+    interne::Slot* slot = SlotModifiable(collection, indice);
+    if (!slot) return;
+    const std::uint32_t valeur = (std::uint32_t{cle.r} << 16) | (std::uint32_t{cle.g} << 8) | cle.b;
+    if (slot->transparente == transparente && slot->cle == valeur) return;
+    slot->transparente = transparente;
+    slot->cle = valeur;
+    slot->version = prochaineVersion++;
+}
+
+bool ImageChargee(int collection, int indice) {
+    const interne::Slot* slot = SlotModifiable(collection, indice);
+    return slot && slot->image;
+}
+
+int LargeurImage(int collection, int indice) {
+    const interne::Slot* slot = SlotModifiable(collection, indice);
+    return slot && slot->image ? slot->image->w : 0;
+}
+
+int HauteurImage(int collection, int indice) {
+    const interne::Slot* slot = SlotModifiable(collection, indice);
+    return slot && slot->image ? slot->image->h : 0;
+}
+
+void ViderImages() {
+    for (auto& collection : slots)
+        for (auto& slot : collection) {
+            if (slot.image) SDL_FreeSurface(slot.image);
+            slot = interne::Slot{};
+            slot.version = prochaineVersion++;
+        }
+}
+
+bool LitImage(const std::string& cheminJeu, ImageRGB& image, std::string& erreur) {
+    const auto octets = LitOctets(cheminJeu);
+    if (!octets) {
+        erreur = "fichier absent ou illisible";
+        return false;
+    }
+    if (EstJpeg(*octets)) {
+        ImageRGB lue;
+        if (!DecodeJpeg(*octets, lue, erreur)) return false;
+        image = std::move(lue);
+        return true;
+    }
+    SDL_Surface* surface = DecodeSurface(*octets, erreur);
+    if (!surface) return false;
+    image.largeur = surface->w;
+    image.hauteur = surface->h;
+    image.rgb.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 3);
+    std::uint8_t* sortie = image.rgb.data();
+    for (int y = 0; y < surface->h; ++y) {
+        const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            *sortie++ = static_cast<std::uint8_t>(ligne[x] >> 16);
+            *sortie++ = static_cast<std::uint8_t>(ligne[x] >> 8);
+            *sortie++ = static_cast<std::uint8_t>(ligne[x]);
+        }
+    }
+    SDL_FreeSurface(surface);
+    return true;
+}
+
+bool EcritBmp(const std::string& cheminJeu, const ImageRGB& image) {
+    if (!ImageValide(image)) return false;
+    const auto largeur = static_cast<std::uint32_t>(image.largeur);
+    const auto hauteur = static_cast<std::uint32_t>(image.hauteur);
+    const std::uint32_t pas = (largeur * 3 + 3) & ~3u;
+    const std::uint32_t tailleImage = pas * hauteur;
+    std::vector<std::uint8_t> o;
+    o.reserve(54 + tailleImage);
+    o.push_back('B');
+    o.push_back('M');
+    Ajoute32(o, 54 + tailleImage);
+    Ajoute32(o, 0);
+    Ajoute32(o, 54);
+    Ajoute32(o, 40);
+    Ajoute32(o, largeur);
+    Ajoute32(o, hauteur);  // positive: rows stored bottom to top
+    Ajoute16(o, 1);
+    Ajoute16(o, 24);
+    Ajoute32(o, 0);
+    Ajoute32(o, tailleImage);
+    Ajoute32(o, 2835);
+    Ajoute32(o, 2835);
+    Ajoute32(o, 0);
+    Ajoute32(o, 0);
+    for (std::uint32_t y = hauteur; y-- > 0;) {
+        const std::uint8_t* ligne = image.rgb.data() + static_cast<std::size_t>(y) * largeur * 3;
+        for (std::uint32_t x = 0; x < largeur; ++x) {
+            o.push_back(ligne[x * 3 + 2]);
+            o.push_back(ligne[x * 3 + 1]);
+            o.push_back(ligne[x * 3]);
+        }
+        for (std::uint32_t k = largeur * 3; k < pas; ++k) o.push_back(0);
+    }
+    return EcritOctets(cheminJeu, o);
+}
+
+bool EcritJpeg(const std::string& cheminJeu, const ImageRGB& image, int qualite) {
+    if (!ImageValide(image)) return false;
+    unsigned char* sortie = nullptr;
+    unsigned long taille = 0;
+    const bool reussi = CompresseJpeg(image, qualite, sortie, taille);
+    std::vector<std::uint8_t> octets;
+    if (reussi && sortie) octets.assign(sortie, sortie + taille);
+    std::free(sortie);
+    return reussi && EcritOctets(cheminJeu, octets);
+}
+
+}  // namespace plateforme

@@ -1,0 +1,41 @@
+// Hooks shared by the platform's own files: picture slots, the drawing surface, the window (not for use outside platform/).
+#pragma once
+#include <SDL.h>
+
+#include <cstdint>
+#include <string_view>
+
+namespace plateforme::interne {
+
+// Every picture, loaded or drawn on, is kept in this one format so that blits are plain copies.
+constexpr std::uint32_t FormatPixels = SDL_PIXELFORMAT_XRGB8888;
+constexpr std::uint32_t MasqueRgb = 0x00FFFFFFu;
+
+struct Slot {
+    SDL_Surface* image = nullptr;
+    bool transparente = false;
+    std::uint32_t cle = 0x0000FFu;  // 0xRRGGBB
+    // Bumped on every change, so a frame drawing the same slot after a reload is not taken as unchanged.
+    std::uint32_t version = 0;
+};
+
+// nullptr when (collection, indice) is out of range.
+const Slot* SlotImage(int collection, int indice);
+
+// A new surface in FormatPixels holding a copy of `source` (nullptr on failure).
+SDL_Surface* ConvertitFormat(SDL_Surface* source);
+
+// The drawing surface (nullptr before InitialiseSurface).
+SDL_Surface* SurfaceDessin();
+// Shows the surface in the window, when one is open and not minimised.
+void AfficheDansFenetre(SDL_Surface* surface);
+bool FenetreMinimisee();
+
+// Rendered text (ARGB, blended), owned by the text cache and valid until the next call; nullptr when
+// the text is empty or its font is missing.
+SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur, std::string_view texteCp1252);
+// Marks the start of a new frame for the cache's eviction.
+void ImageSuivanteTextes();
+void VideCacheTextes();
+
+}  // namespace plateforme::interne

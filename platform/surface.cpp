@@ -1,0 +1,251 @@
+// The drawing surface: each frame's drawing calls are recorded, and rasterised only when they differ from the last frame's.
+#include "platform/surface.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <vector>
+
+#include "platform/interne.h"
+
+namespace plateforme {
+namespace {
+
+enum class Sorte : std::int32_t { Image, ImageEtiree, Texte, Rectangle, Ellipse };
+
+// Plain 32-bit fields only: no padding, so two frames compare with memcmp.
+struct Commande {
+    Sorte sorte;
+    std::int32_t x, y;
+    std::int32_t largeur, hauteur;  // size; second corner for outlines; text offset and length
+    std::int32_t a, b, c, d;        // image: collection, slot, version; text: font, size, bold, colour
+};
+static_assert(sizeof(Commande) == 9 * sizeof(std::int32_t));
+
+// Reserved once: a frame of the game fits, so recording allocates nothing after the first frames.
+constexpr std::size_t CommandesReservees = 8192;
+constexpr std::size_t TexteReserve = 256 * 1024;
+
+struct Liste {
+    std::vector<Commande> commandes;
+    std::vector<char> texte;
+    void Reserve() {
+        commandes.reserve(CommandesReservees);
+        texte.reserve(TexteReserve);
+    }
+    void Vide() {
+        commandes.clear();
+        texte.clear();
+    }
+    bool operator==(const Liste& autre) const {
+        return commandes.size() == autre.commandes.size() && texte.size() == autre.texte.size() &&
+               (commandes.empty() ||
+                std::memcmp(commandes.data(), autre.commandes.data(), commandes.size() * sizeof(Commande)) == 0) &&
+               (texte.empty() || std::memcmp(texte.data(), autre.texte.data(), texte.size()) == 0);
+    }
+};
+
+SDL_Surface* surface = nullptr;
+Liste courante, precedente;
+bool precedenteValide = false;
+bool derniereRasterisee = false;
+
+std::uint32_t Rgb(Couleur c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
+
+void Ajoute(const Commande& commande) { courante.commandes.push_back(commande); }
+
+std::uint32_t* Ligne(int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+}
+
+void Point(int x, int y, std::uint32_t couleur) {
+    if (x >= 0 && y >= 0 && x < surface->w && y < surface->h) Ligne(y)[x] = couleur;
+}
+
+// Copies the picture skipping its key colour; clipped to the surface.
+void CopieAvecCle(SDL_Surface* image, int x, int y, std::uint32_t cle) {
+    const int x0 = x < 0 ? -x : 0, y0 = y < 0 ? -y : 0;
+    const int x1 = std::min(image->w, surface->w - x), y1 = std::min(image->h, surface->h - y);
+    for (int j = y0; j < y1; ++j) {
+        const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image->pixels) + j * image->pitch);
+        std::uint32_t* cible = Ligne(y + j) + x;
+        for (int i = x0; i < x1; ++i)
+            if ((source[i] & interne::MasqueRgb) != cle) cible[i] = source[i];
+    }
+}
+
+void ExecuteImage(const Commande& c) {
+    const interne::Slot* slot = interne::SlotImage(c.a, c.b);
+    if (!slot || !slot->image) return;
+    if (slot->transparente) {
+        CopieAvecCle(slot->image, c.x, c.y, slot->cle);
+    } else {
+        SDL_Rect cible{c.x, c.y, slot->image->w, slot->image->h};
+        SDL_BlitSurface(slot->image, nullptr, surface, &cible);
+    }
+}
+
+void ExecuteImageEtiree(const Commande& c) {
+    const interne::Slot* slot = interne::SlotImage(c.a, c.b);
+    if (!slot || !slot->image || c.largeur <= 0 || c.hauteur <= 0) return;
+    SDL_Rect cible{c.x, c.y, c.largeur, c.hauteur};
+    SDL_BlitScaled(slot->image, nullptr, surface, &cible);
+}
+
+void ExecuteTexte(const Commande& c) {
+    const std::string_view texte(courante.texte.data() + c.largeur, static_cast<std::size_t>(c.hauteur));
+    SDL_Surface* rendu = interne::TexteRendu(c.a, c.b, c.c != 0, static_cast<std::uint32_t>(c.d), texte);
+    if (!rendu) return;
+    SDL_Rect cible{c.x, c.y, rendu->w, rendu->h};
+    SDL_BlitSurface(rendu, nullptr, surface, &cible);
+}
+
+void ExecuteRectangle(const Commande& c) {
+    const int x1 = std::min(c.x, c.largeur), x2 = std::max(c.x, c.largeur);
+    const int y1 = std::min(c.y, c.hauteur), y2 = std::max(c.y, c.hauteur);
+    const auto couleur = static_cast<std::uint32_t>(c.d);
+    for (int x = x1; x <= x2; ++x) Point(x, y1, couleur), Point(x, y2, couleur);
+    for (int y = y1; y <= y2; ++y) Point(x1, y, couleur), Point(x2, y, couleur);
+}
+
+// Outline of the ellipse inscribed in the box, swept by columns and by rows so it has no gaps.
+void ExecuteEllipse(const Commande& c) {
+    const int x1 = std::min(c.x, c.largeur), x2 = std::max(c.x, c.largeur);
+    const int y1 = std::min(c.y, c.hauteur), y2 = std::max(c.y, c.hauteur);
+    const auto couleur = static_cast<std::uint32_t>(c.d);
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double rx = (x2 - x1) / 2.0, ry = (y2 - y1) / 2.0;
+    if (rx <= 0 || ry <= 0) {
+        ExecuteRectangle(c);
+        return;
+    }
+    for (int x = x1; x <= x2; ++x) {
+        const double u = (x - cx) / rx;
+        const double dy = ry * std::sqrt(std::max(0.0, 1.0 - u * u));
+        Point(x, static_cast<int>(std::lround(cy - dy)), couleur);
+        Point(x, static_cast<int>(std::lround(cy + dy)), couleur);
+    }
+    for (int y = y1; y <= y2; ++y) {
+        const double v = (y - cy) / ry;
+        const double dx = rx * std::sqrt(std::max(0.0, 1.0 - v * v));
+        Point(static_cast<int>(std::lround(cx - dx)), y, couleur);
+        Point(static_cast<int>(std::lround(cx + dx)), y, couleur);
+    }
+}
+
+void Execute(const Commande& c) {
+    switch (c.sorte) {
+        case Sorte::Image: ExecuteImage(c); break;
+        case Sorte::ImageEtiree: ExecuteImageEtiree(c); break;
+        case Sorte::Texte: ExecuteTexte(c); break;
+        case Sorte::Rectangle: ExecuteRectangle(c); break;
+        case Sorte::Ellipse: ExecuteEllipse(c); break;
+    }
+}
+
+std::int32_t VersionSlot(int collection, int indice) {
+    const interne::Slot* slot = interne::SlotImage(collection, indice);
+    return slot ? static_cast<std::int32_t>(slot->version) : 0;
+}
+
+}  // namespace
+
+namespace interne {
+SDL_Surface* SurfaceDessin() { return surface; }
+}  // namespace interne
+
+bool InitialiseSurface(int largeur, int hauteur) {
+    TermineSurface();
+    surface = SDL_CreateRGBSurfaceWithFormat(0, largeur, hauteur, 32, interne::FormatPixels);
+    if (!surface) return false;
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    SDL_FillRect(surface, nullptr, 0);
+    courante.Reserve();
+    precedente.Reserve();
+    precedenteValide = false;
+    return true;
+}
+
+void TermineSurface() {
+    if (surface) SDL_FreeSurface(surface);
+    surface = nullptr;
+    courante.Vide();
+    precedente.Vide();
+    precedenteValide = false;
+    interne::VideCacheTextes();
+}
+
+bool SurfacePrete() { return surface != nullptr && !interne::FenetreMinimisee(); }
+
+void DessineImage(int collection, int indice, int x, int y) {
+    Ajoute({Sorte::Image, x, y, 0, 0, collection, indice, VersionSlot(collection, indice), 0});
+}
+
+void DessineImageEtiree(int collection, int indice, int x, int y, int largeur, int hauteur) {
+    Ajoute({Sorte::ImageEtiree, x, y, largeur, hauteur, collection, indice, VersionSlot(collection, indice), 0});
+}
+
+void DessineTexte(Police police, int taille, bool gras, Couleur couleur, int x, int y, std::string_view texte) {
+    const auto debut = static_cast<std::int32_t>(courante.texte.size());
+    courante.texte.insert(courante.texte.end(), texte.begin(), texte.end());
+    Ajoute({Sorte::Texte, x, y, debut, static_cast<std::int32_t>(texte.size()), static_cast<std::int32_t>(police), taille,
+            gras ? 1 : 0, static_cast<std::int32_t>(Rgb(couleur))});
+}
+
+void DessineRectangle(int x1, int y1, int x2, int y2, Couleur stylo) {
+    Ajoute({Sorte::Rectangle, x1, y1, x2, y2, 0, 0, 0, static_cast<std::int32_t>(Rgb(stylo))});
+}
+
+void DessineEllipse(int x1, int y1, int x2, int y2, Couleur stylo) {
+    Ajoute({Sorte::Ellipse, x1, y1, x2, y2, 0, 0, 0, static_cast<std::int32_t>(Rgb(stylo))});
+}
+
+void Presente() {
+    derniereRasterisee = false;
+    if (!SurfacePrete()) {
+        courante.Vide();
+        return;
+    }
+    if (precedenteValide && courante == precedente) {
+        courante.Vide();
+        return;
+    }
+    for (const Commande& c : courante.commandes) Execute(c);
+    interne::ImageSuivanteTextes();
+    interne::AfficheDansFenetre(surface);
+    std::swap(courante, precedente);
+    courante.Vide();
+    precedenteValide = true;
+    derniereRasterisee = true;
+}
+
+bool DernierePresentationRasterisee() { return derniereRasterisee; }
+
+void InvalideSurface() { precedenteValide = false; }
+
+std::uint32_t PixelSurface(int x, int y) {
+    if (!surface || x < 0 || y < 0 || x >= surface->w || y >= surface->h) return 0;
+    return Ligne(y)[x] & interne::MasqueRgb;
+}
+
+ImageRGB CopieSurface() {
+    ImageRGB image;
+    if (!surface) return image;
+    image.largeur = surface->w;
+    image.hauteur = surface->h;
+    image.rgb.reserve(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 3);
+    for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x) {
+            const std::uint32_t p = Ligne(y)[x];
+            image.rgb.push_back(static_cast<std::uint8_t>(p >> 16));
+            image.rgb.push_back(static_cast<std::uint8_t>(p >> 8));
+            image.rgb.push_back(static_cast<std::uint8_t>(p));
+        }
+    return image;
+}
+
+bool EnregistreCapture(const std::string& cheminJeu) { return surface && EcritBmp(cheminJeu, CopieSurface()); }
+
+}  // namespace plateforme

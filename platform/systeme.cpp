@@ -1,0 +1,76 @@
+// The single-instance lock (an flock that dies with its process) and the message box.
+#include "platform/systeme.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+
+#include "platform/encodage.h"
+
+namespace plateforme {
+namespace {
+
+// Lock files held by this process, kept open for its whole life.
+std::map<std::string, int> verrousTenus;
+
+std::string DossierPersonnel() {
+    if (const char* home = std::getenv("HOME"); home && *home) return home;
+    if (const passwd* pw = ::getpwuid(::getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return "/tmp";
+}
+
+// Only letters, digits, "-" and "_" go into the file name.
+std::string NomFichierVerrou(const std::string& nom) {
+    std::string propre;
+    for (char c : nom)
+        propre += (std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_') ? c : '_';
+    return propre.empty() ? "verrou" : propre;
+}
+
+}  // namespace
+
+bool PrendVerrouInstance(const std::string& nom) {
+    // Under the user's home so that each session, and each test with its own HOME, has its own lock.
+    const std::filesystem::path dossier = std::filesystem::path(DossierPersonnel()) / ".cache" / "valmorette";
+    const std::string chemin = (dossier / (NomFichierVerrou(nom) + ".lock")).string();
+    if (verrousTenus.count(chemin)) return true;
+    std::error_code erreur;
+    std::filesystem::create_directories(dossier, erreur);
+    const int fd = ::open(chemin.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        // Without a writable home the lock cannot be kept; running twice beats not running at all.
+        std::fprintf(stderr, "Verrou %s impossible à créer\n", chemin.c_str());
+        return true;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    verrousTenus.emplace(chemin, fd);
+    return true;
+}
+
+void BoiteMessage(const std::string& titre, const std::string& texte) {
+    const std::string titreUtf8 = Cp1252VersUtf8(titre);
+    const std::string texteUtf8 = Cp1252VersUtf8(texte);
+    if (SDL_WasInit(SDL_INIT_VIDEO) &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, titreUtf8.c_str(), texteUtf8.c_str(), nullptr) == 0)
+        return;
+    std::fprintf(stderr, "%s: %s\n", titreUtf8.c_str(), texteUtf8.c_str());
+}
+
+bool InitialiseVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+
+void TermineVideo() {
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+}
+
+}  // namespace plateforme

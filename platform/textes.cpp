@@ -1,0 +1,153 @@
+// Text through SDL_ttf: the two fonts, and a bounded cache of rendered texts that a hit fills without allocating.
+#include <SDL.h>
+#include <SDL_ttf.h>
+
+#include <cstdio>
+#include <map>
+#include <tuple>
+
+#include "platform/encodage.h"
+#include "platform/interne.h"
+#include "platform/surface.h"
+
+namespace plateforme {
+namespace {
+
+// Point sizes are those of a 96-dpi desktop, as the game's sizes were chosen for.
+constexpr unsigned Dpi = 96;
+// A frame shows a few dozen texts; beyond this the texts of older frames are dropped.
+constexpr std::size_t TextesMaximum = 1024;
+
+const char* FichierPolice(int police, bool gras) {
+    if (police == static_cast<int>(Police::Georgia))
+        return gras ? "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
+                    : "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
+    return gras ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
+                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+}
+
+std::map<std::tuple<int, int, bool>, TTF_Font*> polices;
+
+TTF_Font* ObtientPolice(int police, int taille, bool gras) {
+    const auto cle = std::make_tuple(police, taille, gras);
+    if (const auto it = polices.find(cle); it != polices.end()) return it->second;
+    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    TTF_Font* font = TTF_OpenFontDPI(FichierPolice(police, gras), taille, Dpi, Dpi);
+    if (!font) std::fprintf(stderr, "Police %s introuvable: %s\n", FichierPolice(police, gras), TTF_GetError());
+    polices.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
+    return font;
+}
+
+struct CleTexte {
+    int police;
+    int taille;
+    bool gras;
+    std::uint32_t couleur;
+    std::string texte;
+};
+struct VueTexte {
+    int police;
+    int taille;
+    bool gras;
+    std::uint32_t couleur;
+    std::string_view texte;
+};
+
+// Lets the cache be searched with a view of the frame's text buffer, without building a key string.
+struct OrdreTexte {
+    using is_transparent = void;
+    template <class A, class B>
+    bool operator()(const A& a, const B& b) const {
+        const auto x = std::make_tuple(a.police, a.taille, a.gras, a.couleur, std::string_view(a.texte));
+        const auto y = std::make_tuple(b.police, b.taille, b.gras, b.couleur, std::string_view(b.texte));
+        return x < y;
+    }
+};
+
+struct TexteCache {
+    SDL_Surface* rendu = nullptr;
+    std::uint64_t derniereImage = 0;
+};
+
+std::map<CleTexte, TexteCache, OrdreTexte> cache;
+std::uint64_t imageCourante = 1;
+
+void Libere(TexteCache& entree) {
+    if (entree.rendu) SDL_FreeSurface(entree.rendu);
+    entree.rendu = nullptr;
+}
+
+void FaitDeLaPlace() {
+    for (auto it = cache.begin(); it != cache.end();) {
+        if (it->second.derniereImage < imageCourante) {
+            Libere(it->second);
+            it = cache.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    if (cache.size() >= TextesMaximum) interne::VideCacheTextes();
+}
+
+SDL_Surface* RendTexte(int police, int taille, bool gras, SDL_Color couleur, std::string_view texteCp1252) {
+    TTF_Font* font = ObtientPolice(police, taille, gras);
+    if (!font || texteCp1252.empty()) return nullptr;
+    return TTF_RenderUTF8_Blended(font, Cp1252VersUtf8(texteCp1252).c_str(), couleur);
+}
+
+}  // namespace
+
+namespace interne {
+
+SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur, std::string_view texteCp1252) {
+    if (texteCp1252.empty()) return nullptr;
+    const VueTexte vue{police, taille, gras, couleur, texteCp1252};
+    if (const auto it = cache.find(vue); it != cache.end()) {
+        it->second.derniereImage = imageCourante;
+        return it->second.rendu;
+    }
+    if (cache.size() >= TextesMaximum) FaitDeLaPlace();
+    const SDL_Color sdl{static_cast<std::uint8_t>(couleur >> 16), static_cast<std::uint8_t>(couleur >> 8),
+                        static_cast<std::uint8_t>(couleur), 255};
+    SDL_Surface* rendu = RendTexte(police, taille, gras, sdl, texteCp1252);
+    cache.emplace(CleTexte{police, taille, gras, couleur, std::string(texteCp1252)}, TexteCache{rendu, imageCourante});
+    return rendu;
+}
+
+void ImageSuivanteTextes() { ++imageCourante; }
+
+void VideCacheTextes() {
+    for (auto& [cle, entree] : cache) Libere(entree);
+    cache.clear();
+}
+
+}  // namespace interne
+
+int LargeurTexte(Police police, int taille, bool gras, std::string_view texte) {
+    TTF_Font* font = ObtientPolice(static_cast<int>(police), taille, gras);
+    int largeur = 0, hauteur = 0;
+    if (!font || texte.empty() || TTF_SizeUTF8(font, Cp1252VersUtf8(texte).c_str(), &largeur, &hauteur) != 0) return 0;
+    return largeur;
+}
+
+bool RasteriseTexte(Police police, int taille, bool gras, std::string_view texte, int& largeur, int& hauteur,
+                    std::vector<std::uint8_t>& alpha) {
+    SDL_Surface* rendu = RendTexte(static_cast<int>(police), taille, gras, SDL_Color{255, 255, 255, 255}, texte);
+    if (!rendu) return false;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(rendu, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(rendu);
+    if (!argb) return false;
+    largeur = argb->w;
+    hauteur = argb->h;
+    alpha.resize(static_cast<std::size_t>(largeur) * static_cast<std::size_t>(hauteur));
+    for (int y = 0; y < hauteur; ++y) {
+        const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(argb->pixels) + y * argb->pitch);
+        for (int x = 0; x < largeur; ++x)
+            alpha[static_cast<std::size_t>(y) * static_cast<std::size_t>(largeur) + static_cast<std::size_t>(x)] =
+                static_cast<std::uint8_t>(ligne[x] >> 24);
+    }
+    SDL_FreeSurface(argb);
+    return true;
+}
+
+}  // namespace plateforme
