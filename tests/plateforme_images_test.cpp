@@ -1,0 +1,139 @@
+// Picture files, picture slots and the recorded drawing of the surface.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "platform/fichiers.h"
+#include "platform/images.h"
+#include "platform/surface.h"
+#include "tests/outils_test.h"
+
+namespace {
+
+using plateforme::Couleur;
+using plateforme::ImageRGB;
+
+constexpr int Collection = 7;
+
+ImageRGB Degrade(int largeur, int hauteur) {
+    ImageRGB image{largeur, hauteur, {}};
+    for (int y = 0; y < hauteur; ++y)
+        for (int x = 0; x < largeur; ++x)
+            for (int v : {x * 255 / largeur, y * 255 / hauteur, 128}) image.rgb.push_back(static_cast<std::uint8_t>(v));
+    return image;
+}
+
+// A 4 x 2 picture: top row red, key blue, green, near-blue (0, 0, 254); bottom row all white.
+ImageRGB Motif() {
+    ImageRGB image{4, 2, {255, 0, 0, 0, 0, 255, 0, 255, 0, 0, 0, 254}};
+    image.rgb.resize(24, 255);
+    return image;
+}
+
+class PlateformeImages : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dossier = test::DossierTemporaire();
+        ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
+    }
+    void TearDown() override { plateforme::ViderImages(); }
+    std::string dossier;
+};
+
+TEST_F(PlateformeImages, JpegEcritPuisRelu) {
+    const ImageRGB source = Degrade(40, 30);
+    ASSERT_TRUE(plateforme::EcritJpeg(dossier + "d.jpg", source, 95));
+    ImageRGB lue;
+    std::string erreur;
+    ASSERT_TRUE(plateforme::LitImage(dossier + "d.jpg", lue, erreur)) << erreur;
+    ASSERT_EQ(lue.largeur, 40);
+    ASSERT_EQ(lue.hauteur, 30);
+    for (std::size_t i = 0; i < source.rgb.size(); ++i) ASSERT_NEAR(lue.rgb[i], source.rgb[i], 12) << i;
+    // The format is read from the content, whatever the extension says.
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "vraiment-bmp.jpg", Motif()));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 1, dossier + "VRAIMENT-BMP.JPG", erreur)) << erreur;
+    EXPECT_EQ(plateforme::LargeurImage(Collection, 1), 4);
+}
+
+TEST_F(PlateformeImages, JpegAbimeRefuseSansToucherAuSlot) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritJpeg(dossier + "bon.jpg", Degrade(64, 48), 90));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 2, dossier + "bon.jpg", erreur)) << erreur;
+    auto octets = *plateforme::LitOctets(dossier + "bon.jpg");
+    octets.resize(octets.size() / 2);
+    ASSERT_TRUE(plateforme::EcritOctets(dossier + "tronque.jpg", octets));
+    ASSERT_TRUE(plateforme::EcritOctets(dossier + "bruit.jpg", {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10, 'J', 'F', 'I', 'F', 7, 7, 7}));
+    ASSERT_TRUE(plateforme::EcritOctets(dossier + "rien.bmp", {'B', 'M', 1, 2, 3}));
+    for (const char* nom : {"tronque.jpg", "bruit.jpg", "rien.bmp", "absent.jpg"}) {
+        erreur.clear();
+        EXPECT_FALSE(plateforme::ChargeImage(Collection, 2, dossier + nom, erreur)) << nom;
+        EXPECT_FALSE(erreur.empty()) << nom;
+        ImageRGB image;
+        EXPECT_FALSE(plateforme::LitImage(dossier + nom, image, erreur)) << nom;
+        EXPECT_EQ(plateforme::LargeurImage(Collection, 2), 64) << nom;
+    }
+}
+
+TEST_F(PlateformeImages, CleDeTransparence) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Motif()));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 3, dossier + "motif.bmp", erreur)) << erreur;
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 4, dossier + "motif.bmp", erreur)) << erreur;
+    plateforme::DefinirTransparence(Collection, 3, true);
+    plateforme::DefinirTransparence(Collection, 4, true, Couleur{0, 0, 254});
+    plateforme::DessineRectangle(0, 0, 30, 30, Couleur{9, 9, 9});  // the top edge shows through keyed pixels
+    plateforme::Presente();
+    plateforme::DessineImage(Collection, 3, 10, 0);  // blue key
+    plateforme::DessineImage(Collection, 4, 20, 0);  // near-blue key
+    plateforme::Presente();
+    EXPECT_EQ(plateforme::PixelSurface(10, 0), 0xFF0000u);
+    EXPECT_EQ(plateforme::PixelSurface(11, 0), 0x090909u);  // keyed: what was there stays
+    EXPECT_EQ(plateforme::PixelSurface(13, 0), 0x0000FEu);
+    EXPECT_EQ(plateforme::PixelSurface(21, 0), 0x0000FFu);
+    EXPECT_EQ(plateforme::PixelSurface(23, 0), 0x090909u);
+    // Opaque once the key is switched off, and the stretched copy ignores the key.
+    plateforme::DefinirTransparence(Collection, 3, false);
+    plateforme::DessineImage(Collection, 3, 10, 0);
+    plateforme::DessineImageEtiree(Collection, 4, 100, 100, 8, 4);
+    plateforme::Presente();
+    EXPECT_EQ(plateforme::PixelSurface(11, 0), 0x0000FFu);
+    EXPECT_EQ(plateforme::PixelSurface(102, 100), 0x0000FFu);
+    EXPECT_EQ(plateforme::PixelSurface(107, 103), 0xFFFFFFu);
+}
+
+TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Motif()));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur)) << erreur;
+    const auto image = [](int x) {
+        plateforme::DessineImage(Collection, 5, x, 10);
+        plateforme::DessineTexte(plateforme::Police::System, 11, false, Couleur{255, 255, 0}, 50, 50, "Valmorette");
+        plateforme::DessineEllipse(200, 200, 240, 220, Couleur{192, 192, 192});
+        plateforme::Presente();
+        return plateforme::DernierePresentationRasterisee();
+    };
+    EXPECT_TRUE(image(10));
+    EXPECT_FALSE(image(10));
+    EXPECT_TRUE(image(11));
+    EXPECT_FALSE(image(11));
+    // Reloading a picture drawn by an otherwise identical frame must show.
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur));
+    EXPECT_TRUE(image(11));
+    plateforme::InvalideSurface();
+    EXPECT_TRUE(image(11));
+    EXPECT_EQ(plateforme::PixelSurface(11, 10), 0xFF0000u);
+    EXPECT_EQ(plateforme::PixelSurface(200, 210), 0xC0C0C0u);
+    EXPECT_EQ(plateforme::PixelSurface(220, 200), 0xC0C0C0u);
+    bool texteDessine = false;
+    for (int y = 50; y < 70; ++y)
+        for (int x = 50; x < 120; ++x) texteDessine |= plateforme::PixelSurface(x, y) == 0xFFFF00u;
+    EXPECT_TRUE(texteDessine);
+    ASSERT_TRUE(plateforme::EnregistreCapture(dossier + "capture.bmp"));
+    ImageRGB capture;
+    ASSERT_TRUE(plateforme::LitImage(dossier + "capture.bmp", capture, erreur));
+    EXPECT_EQ(capture.largeur, 1244);
+    EXPECT_EQ(capture.rgb[(10 * 1244 + 11) * 3], 255);
+}
+
+}  // namespace
