@@ -1,0 +1,165 @@
+// Deck composition, the seeded shuffle, and the card-by-card deal over one or several stocks.
+#include <array>
+#include <vector>
+
+#include "model/donne.h"
+#include "model/hasard.h"
+#include "model/historique.h"
+#include "modele_outils.h"
+#include "outils_test.h"
+
+namespace {
+
+using test::Contenu;
+using test::ImagesJusquAuRepos;
+
+class Donne : public test::TestJeu {};
+
+// The whole stock after Creationdepartie with seed 12345 and a normal deck, bottom to top.
+const std::vector<int> DonneGraine12345 = {
+    36, 27, 7,  35, 49, 6,  40, 31, 9,  38, 28, 17, 50, 10, 45, 16, 14, 33, 44, 15, 21, 22, 47, 24, 2,  26,
+    30, 12, 5,  51, 8,  46, 11, 20, 3,  13, 1,  29, 39, 42, 19, 34, 18, 4,  25, 32, 41, 48, 43, 37, 23, 52};
+
+TEST_F(Donne, LaGrainePriseAuDepartFixeLeMelange) {
+    test::Sabot(1, {});
+    Creationdepartie();
+    EXPECT_EQ(Contenu(Sabots[1].Cartes), DonneGraine12345);
+    EXPECT_EQ(CarteDessus(Sabots[1].Cartes), 52);
+    EXPECT_TRUE(TraceContient("Replissage de Sabot 1"));
+}
+
+TEST_F(Donne, CompositionDesJeuxParForme) {
+    struct Cas {
+        int forme;
+        int moitie1, moitie2;  // suit of quarters 1-2 and of quarters 3-4; 0 = empty buffer
+    };
+    const Cas cas[] = {{1, 1, 1}, {2, 2, 2}, {3, 3, 3}, {4, 4, 4}, {5, 2, 3},  {6, 4, 1},
+                       {7, 3, 1}, {8, 4, 2}, {9, 1, 2}, {10, 3, 4}, {11, 0, 0}, {-1, 0, 0}};
+    ConstruireJeu(0);
+    for (int p = 1; p <= 52; ++p) EXPECT_EQ(Melange[p], p);
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.forme);
+        ConstruireJeu(c.forme);
+        EXPECT_EQ(Melange[0], 0);
+        for (int q = 1; q <= 4; ++q)
+            for (int r = 1; r <= 13; ++r) {
+                const int couleur = q <= 2 ? c.moitie1 : c.moitie2;
+                const int attendu = couleur == 0 ? 0 : 13 * (couleur - 1) + r;
+                EXPECT_EQ(Melange[13 * (q - 1) + r], attendu);
+            }
+    }
+}
+
+TEST_F(Donne, UnePiocheToutPiqueDonneQuatreFoisChaqueRang) {
+    test::Sabot(1, {}).Forme = 3;
+    Creationdepartie();
+    std::array<int, 14> rangs{};
+    for (int i = 1; i <= 52; ++i) {
+        ASSERT_EQ(CouleurCarte(Sabots[1].Cartes[i]), 3);
+        ++rangs[static_cast<std::size_t>(ValeurCarte(Sabots[1].Cartes[i]))];
+    }
+    for (int r = 1; r <= 13; ++r) EXPECT_EQ(rangs[static_cast<std::size_t>(r)], 4);
+}
+
+TEST_F(Donne, ChaquePlaceRecoitLesCartesDuDessusDansLOrdre) {
+    test::Sabot(1, {}).PositionX = 400;
+    TEmplacement& p1 = test::Place(1, {}, {}, 53);
+    p1.NbCartes = 7;
+    p1.CartesCachees = 1;
+    test::Place(2).NbCartes = 0;
+    test::Place(3).NbCartes = 3;
+    Emplacements[4].NbCartes = 5;  // does not exist
+    Creationdepartie();
+    ASSERT_TRUE(Jeu.DonneEnCours);
+    ImagesJusquAuRepos();
+    EXPECT_EQ(Contenu(1), (std::vector<int>{52, 23, 37, 43, 48, 41, 32}));
+    EXPECT_TRUE(Contenu(2).empty());
+    EXPECT_EQ(Contenu(3), (std::vector<int>{25, 4, 18}));
+    EXPECT_TRUE(Contenu(4).empty());
+    for (int i = 1; i <= 6; ++i) EXPECT_FALSE(Emplacements[1].Visibilite(i)) << i;
+    EXPECT_TRUE(Emplacements[1].Visibilite(7));
+    EXPECT_TRUE(Emplacements[1].Visibilite(8));  // later cards put on it are face up
+    EXPECT_TRUE(Emplacements[3].Visibilite(1));
+    EXPECT_FALSE(Jeu.DonneEnCours);
+    EXPECT_TRUE(Etat.HorlogeActive);
+    EXPECT_EQ(Jeu.NbCoups, 1);
+    EXPECT_EQ(Jeu.CoupCourant, 1);
+    EXPECT_EQ(Contenu(Historique(1).Emplacements[1].Cartes), Contenu(1));
+    EXPECT_TRUE(TraceContient("Distribution achev"));
+}
+
+TEST_F(Donne, LesCartesVolentFaceCacheeEn50ms) {
+    test::Sabot(1, {});
+    test::Place(1).NbCartes = 1;
+    Creationdepartie();
+    DistributionenCours();
+    EXPECT_TRUE(VolCarte.EnVol);
+    EXPECT_EQ(VolCarte.TypeVol, 4);
+    EXPECT_EQ(VolCarte.Duree, 50);
+    EXPECT_EQ(VolCarte.Carte, 0);
+    DistributionenCours();  // waits for the flight
+    EXPECT_EQ(CurseurDonne.Donnees, 1);
+}
+
+TEST_F(Donne, DeuxPiochesCompletentLesPlacesEnDeuxPasses) {
+    test::Sabot(1, {});
+    test::Sabot(2, {});
+    test::Place(1).NbCartes = 30;
+    test::Place(2).NbCartes = 30;
+    Creationdepartie();
+    std::vector<int> fin;
+    // Snapshot is taken only once, after the last pass.
+    int passes = 0;
+    int sabotPrecedent = CurseurDonne.Sabot;
+    for (int i = 0; i < 20000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++i) {
+        test::Image();
+        if (CurseurDonne.Sabot != sabotPrecedent) {
+            ++passes;
+            sabotPrecedent = CurseurDonne.Sabot;
+            EXPECT_EQ(NombreCartes(Sabots[1].Cartes), 0);
+            EXPECT_EQ(Contenu(1).size(), 30u);
+            EXPECT_EQ(Contenu(2).size(), 22u);
+            EXPECT_EQ(Jeu.NbCoups, 0);
+        }
+    }
+    EXPECT_EQ(passes, 1);
+    EXPECT_EQ(Contenu(1).size(), 30u);
+    EXPECT_EQ(Contenu(2).size(), 30u);
+    EXPECT_EQ(NombreCartes(Sabots[2].Cartes), 44);
+    EXPECT_EQ(Jeu.NbCoups, 1);
+}
+
+TEST_F(Donne, SansPiocheRienNeSeDonne) {
+    test::Place(1).NbCartes = 4;
+    Creationdepartie();
+    EXPECT_FALSE(Jeu.DonneEnCours);
+    EXPECT_EQ(Jeu.NbCoups, 0);
+    EXPECT_FALSE(Etat.HorlogeActive);
+}
+
+TEST_F(Donne, LaDonneCommenceParLaPremierePiocheExistante) {
+    test::Sabot(2, {});
+    test::Place(1).NbCartes = 1;
+    Creationdepartie();
+    EXPECT_EQ(CurseurDonne.Sabot, 2);
+    ImagesJusquAuRepos();
+    EXPECT_EQ(Contenu(1).size(), 1u);
+}
+
+TEST_F(Donne, RemplitPlaceEnvoieUneCarteCacheeALaPremierePlaceVide) {
+    test::Sabot(1, {});
+    test::Sabot(2, {test::Pi(4)});
+    test::Place(1, {test::Co(2)});
+    test::Place(2);
+    test::Place(3);
+    RemplitPlace();
+    EXPECT_TRUE(VolCarte.EnVol);
+    EXPECT_EQ(CurseurDonne.Sabot, 2);
+    EXPECT_EQ(CurseurDonne.Place, 2);
+    ImagesJusquAuRepos();
+    EXPECT_EQ(Contenu(2), std::vector<int>{test::Pi(4)});
+    EXPECT_FALSE(Emplacements[2].Visibilite(1));
+    EXPECT_EQ(SonsDemandes().Dernier(), 1);
+}
+
+}  // namespace
