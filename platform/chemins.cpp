@@ -52,7 +52,7 @@ std::string CheminLinux(const std::string& cheminJeu) {
         reste.remove_prefix(1);
         if (resultat.empty() || resultat.back() != '/') resultat += '/';
     } else if (!reste.empty() && (reste.front() == '\\' || reste.front() == '/')) {
-        resultat = "/";
+        resultat.push_back('/');
     }
     const bool dossierFinal = !reste.empty() && (reste.back() == '\\' || reste.back() == '/');
 

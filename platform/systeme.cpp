@@ -8,8 +8,10 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <map>
 
@@ -35,6 +37,13 @@ std::string NomFichierVerrou(const std::string& nom) {
     return propre.empty() ? "verrou" : propre;
 }
 
+// A box needs a real display; the dummy and offscreen drivers (tests, servers) get standard error.
+bool AffichageReel() {
+    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    const char* pilote = SDL_GetCurrentVideoDriver();
+    return pilote && std::strcmp(pilote, "dummy") != 0 && std::strcmp(pilote, "offscreen") != 0;
+}
+
 }  // namespace
 
 bool PrendVerrouInstance(const std::string& nom) {
@@ -51,8 +60,10 @@ bool PrendVerrouInstance(const std::string& nom) {
         return true;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const bool tenuAilleurs = errno == EWOULDBLOCK;
         ::close(fd);
-        return false;
+        if (!tenuAilleurs) std::fprintf(stderr, "Verrou %s impossible à prendre\n", chemin.c_str());
+        return !tenuAilleurs;
     }
     verrousTenus.emplace(chemin, fd);
     return true;
@@ -61,7 +72,7 @@ bool PrendVerrouInstance(const std::string& nom) {
 void BoiteMessage(const std::string& titre, const std::string& texte) {
     const std::string titreUtf8 = Cp1252VersUtf8(titre);
     const std::string texteUtf8 = Cp1252VersUtf8(texte);
-    if (SDL_WasInit(SDL_INIT_VIDEO) &&
+    if (AffichageReel() &&
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, titreUtf8.c_str(), texteUtf8.c_str(), nullptr) == 0)
         return;
     std::fprintf(stderr, "%s: %s\n", titreUtf8.c_str(), texteUtf8.c_str());

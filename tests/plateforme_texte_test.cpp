@@ -67,6 +67,7 @@ TEST_F(PlateformeChemins, TildeEstLeDossierPersonnel) {
     test::EcritFichier(racine + "maison/.local/share/valmorette/CFG/favoris.qdr", "x");
     const std::string chemin = plateforme::CheminLinux("~/.local/share/valmorette/cfg\\FAVORIS.qdr");
     if (ancien) ::setenv("HOME", sauve.c_str(), 1);
+    else ::unsetenv("HOME");
     EXPECT_EQ(chemin, racine + "maison/.local/share/valmorette/CFG/favoris.qdr");
 }
 
@@ -88,6 +89,14 @@ TEST_F(PlateformeChemins, OctetsEtLignes) {
     EXPECT_EQ(plateforme::LitOctets(chemin)->size(), 7u);
     EXPECT_TRUE(plateforme::SupprimeFichier(chemin));
     EXPECT_FALSE(plateforme::LitOctets(chemin));
+}
+
+TEST(PlateformeDate, FormeCourte) {
+    const std::string date = plateforme::DateHeureTexte();
+    ASSERT_EQ(date.size(), 19u) << date;
+    for (std::size_t i : {2u, 5u}) EXPECT_EQ(date[i], '/');
+    for (std::size_t i : {13u, 16u}) EXPECT_EQ(date[i], ':');
+    EXPECT_EQ(date[10], ' ');
 }
 
 }  // namespace
