@@ -84,7 +84,7 @@ void DistributionenCours() {
     const bool sabotValide = s >= 1 && s <= NbSabots;
     if (sabotValide && p >= 1 && p <= NbPlaces && NombreCartes(Sabots[s].Cartes) > 0) {
         const TEmplacement& e = Emplacements[p];
-        const int voulues = std::min(e.NbCartes, CartesParPileMax);
+        const int voulues = std::min(+e.NbCartes, CartesParPileMax);  // a copy: the field is packed
         if (CurseurDonne.Donnees < voulues && e.Existe && NombreCartes(e.Cartes) < voulues) {
             ++CurseurDonne.Donnees;
             const int n = NombreCartes(Sabots[s].Cartes);

@@ -57,7 +57,7 @@ bool AccepteCarte(int destination, TCarte carte) {
     }
 
     // No pile ever holds more than 52 cards, whatever its capacity says.
-    const int capacite = std::min(d.CartesMax, CartesParPileMax);
+    const int capacite = std::min(+d.CartesMax, CartesParPileMax);
     const int m = NombreCartes(d.Cartes);
     if ((n <= 0 && m >= capacite) || (n >= 1 && m + n > capacite)) {
         MessageRegle(22);

@@ -139,8 +139,8 @@ TEST_F(Niveau_, FichiersAbimesSeChargentSansDebordement) {
             EXPECT_LE(e.CartesMax, 52);
             EXPECT_GE(e.Preums, 0);
             EXPECT_LE(e.Preums, 13);
-            EXPECT_LE(e.PositionX, 100000);
-            EXPECT_GE(e.PositionY, -100000);
+            EXPECT_LE(+e.PositionX, 100000);
+            EXPECT_GE(+e.PositionY, -100000);
         }
         for (int k = 1; k <= NbSabots; ++k) {
             EXPECT_GE(Sabots[k].NombredeTour, 0);
