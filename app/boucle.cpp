@@ -1,0 +1,91 @@
+// The frame loop of the main window, run by the 10 ms frame timer.
+#include "app/boucle.h"
+
+#include <cstdint>
+
+#include "library/chargement.h"
+#include "library/remises.h"
+#include "model/conseil.h"
+#include "model/coups.h"
+#include "model/donne.h"
+#include "model/familles.h"
+#include "model/score.h"
+#include "model/table.h"
+#include "model/vol.h"
+#include "platform/fenetre.h"
+#include "platform/horloge.h"
+#include "platform/surface.h"
+#include "render/affichage.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr std::uint64_t DureeImageDepart = 4000;
+constexpr std::uint64_t DelaiApresTempsDepasse = 2000;
+
+// Ticks are compared on 64 bits so that a start tick near the 32-bit limit cannot wrap the sum.
+bool Depasse(std::uint64_t maintenant, std::uint32_t debut, std::uint64_t duree) {
+    return maintenant > static_cast<std::uint64_t>(debut) + duree;
+}
+
+void DessineTable() {
+    DessineFond();
+    Pointeur.PlaceCarte = 0;
+    Pointeur.PositionCarte = 0;
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe) DessineSabot(s);
+    for (int p = 1; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe) DessinePlace(p);
+    // While the packet flies, only the flying card stands for it.
+    if (Paquet.EnMain && !VolCarte.EnVol) DessinePaquet();
+    if (Jeu.DonneEnCours) DistributionenCours();
+    if (EnAttente.Actif) ResoudSelection();
+    if (VolCarte.EnVol) {
+        DessineVol();
+        int x = 0;
+        int y = 0;
+        PositionVol(x, y);
+        if (x == VolCarte.ArriveeX && y == VolCarte.ArriveeY) {
+            VolCarte.EnVol = false;
+            AtterrissageVol();
+        }
+    }
+}
+
+}  // namespace
+
+void DXTimer1Timer() {
+    if (!plateforme::SurfacePrete()) return;
+    const std::uint64_t maintenant = plateforme::MaintenantMs();
+
+    if (Jeu.ImageDepart && Depasse(maintenant, Jeu.TickImageDepart, DureeImageDepart)) {
+        Jeu.ImageDepart = false;
+        ChargeFond(Jeu.NumeroFond);
+    }
+    if (Jeu.TempsDepasse && !Etat.Voyage.PartieEnCours &&
+        Depasse(maintenant, Jeu.TickTempsDepasse, DelaiApresTempsDepasse)) {
+        Jeu.NomPartie.clear();
+        RemiseAZero();
+    }
+    if (Jeu.ImageDepart) {
+        DessineFond();
+        plateforme::Presente();
+        return;
+    }
+
+    if (!Jeu.NomPartie.empty()) VerifieVictoire();
+    for (int p = 1; p <= NbPlaces; ++p)
+        Emplacements[p].Ecart = NombreCartes(Emplacements[p].Cartes) < 14 ? 13 : 10;
+    if (Jeu.PartieGagnee == Jeu.ScoreEnregistre)
+        DessineTable();
+    else
+        PluieDeCartes();
+    DessineImagesResultat();
+    if (Etat.Message.Actif) DessineMessage();
+    if (!Jeu.NomPartie.empty()) DessineLigneStatut();
+    ExpireConseil();
+    VerifieTemps();
+    if (Jeu.AfficheFPS) DessineFPS(plateforme::ImagesParSeconde());
+    plateforme::Presente();
+    plateforme::DefinirCurseurMain(Jeu.FormeCurseur == CurseurMain);
+}

@@ -1,0 +1,32 @@
+// Key presses reach the main window before anything else; only two commands exist.
+#include "app/clavier.h"
+
+#include "model/son.h"
+#include "model/table.h"
+#include "platform/fenetre.h"
+
+namespace {
+
+constexpr int ToucheF = 70;
+constexpr int EcranNomJoueur = 6;
+constexpr std::size_t LongueurNomMax = 10;
+
+bool CaractereDeNom(int code) {
+    // 58 follows the digits and gives ":".
+    return code == 32 || (code >= 48 && code <= 58) || (code >= 65 && code <= 90);
+}
+
+}  // namespace
+
+void FormKeyDown(int code, unsigned modificateurs) {
+    if (code == ToucheF && modificateurs == plateforme::ModAlt) Jeu.AfficheFPS = !Jeu.AfficheFPS;
+    if (Jeu.EcranCourant != EcranNomJoueur) return;
+    if (CaractereDeNom(code)) {
+        if (Jeu.NomEnSaisie.size() < LongueurNomMax) Jeu.NomEnSaisie += static_cast<char>(code);
+    } else if (code == 8) {
+        if (!Jeu.NomEnSaisie.empty()) Jeu.NomEnSaisie.pop_back();
+    } else if (code == 13) {
+        JoueSon(1);
+        Jeu.NomJoueur = Jeu.NomEnSaisie;
+    }
+}

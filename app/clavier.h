@@ -1,0 +1,6 @@
+// Keyboard commands: the frame-rate switch and typing the player's name.
+#pragma once
+
+// code: virtual-key code (letters as upper case, digits, 8, 13, 32); modificateurs: the
+// plateforme::Modificateur flags held, pointer buttons included.
+void FormKeyDown(int code, unsigned modificateurs);

@@ -1,0 +1,122 @@
+// Start-up order, single-instance rule, activation and closing of the main window, and game start.
+#include "app/demarrage.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+
+#include "library/chargement.h"
+#include "library/reglages.h"
+#include "library/remises.h"
+#include "model/niveau.h"
+#include "model/trace.h"
+#include "model/table.h"
+#include "platform/chemins.h"
+#include "platform/fenetre.h"
+#include "platform/horloge.h"
+#include "platform/sons.h"
+#include "platform/surface.h"
+#include "platform/systeme.h"
+
+namespace {
+
+const char* const MessageDejaLance = "Merci de ne lancer l'application qu'une seule fois";
+const char* const MessageSurface = "Erreur d'initialisation DirectX. Installez Dx 6 minimum et relancez votre ordinateur";
+
+// num / den to the nearest integer, halves to the even one; den > 0. Exact, so that a product
+// that is a half in decimals (146.5, 161.5) is treated as one.
+int DivisionArrondiePair(std::int64_t num, std::int64_t den) {
+    std::int64_t q = num / den;
+    std::int64_t r = num % den;
+    if (r < 0) {
+        r += den;
+        --q;
+    }
+    if (2 * r > den || (2 * r == den && q % 2 != 0)) ++q;
+    q = std::clamp<std::int64_t>(q, std::numeric_limits<std::int32_t>::min(), std::numeric_limits<std::int32_t>::max());
+    return static_cast<int>(q);
+}
+
+// File name without folder and extension, as the game list shows it.
+std::string NomDuFichier(const std::string& chemin) {
+    const auto separateur = chemin.find_last_of("\\/");
+    std::string nom = separateur == std::string::npos ? chemin : chemin.substr(separateur + 1);
+    const auto point = nom.rfind('.');
+    if (point != std::string::npos && point > 0) nom.erase(point);
+    return nom;
+}
+
+}  // namespace
+
+int EchelleX(int x) { return DivisionArrondiePair(static_cast<std::int64_t>(x) * 293, 200); }
+
+int EchelleY(int y) { return DivisionArrondiePair(static_cast<std::int64_t>(y) * 323, 300); }
+
+bool VerifieInstanceUnique() {
+    if (plateforme::PrendVerrouInstance("ARH")) return true;
+    plateforme::BoiteMessage(TitreApplication, MessageDejaLance);
+    return false;
+}
+
+void FormCreate() { Etat.DossierProgramme = plateforme::DossierExecutable(); }
+
+bool DXInitialize() {
+    if (plateforme::InitialiseSurface(LargeurSurface, HauteurSurface) && plateforme::SurfacePrete()) return true;
+    plateforme::BoiteMessage(TitreApplication, MessageSurface);
+    plateforme::FermeFenetre();
+    return false;
+}
+
+void FormActivate() {
+    if (Etat.Active) return;
+    ChargeInterface();
+    plateforme::Presente();
+    Etat.Active = true;
+    Jeu.TickImageDepart = plateforme::MaintenantMs();
+}
+
+void FormClose() { Quittelejeu(); }
+
+bool Demarre() {
+    if (!plateforme::InitialiseVideo() ||
+        !plateforme::OuvreFenetre(TitreApplication, LargeurSurface, HauteurSurface)) {
+        plateforme::BoiteMessage(TitreApplication, MessageSurface);
+        return false;
+    }
+    FormCreate();
+    InitialiseVariables();
+    // Without an audio device every sound is silent; the game goes on.
+    if (!plateforme::InitialiseSon()) Trace("Pas de sortie son");
+    if (!DXInitialize()) return false;
+    FormActivate();
+    return true;
+}
+
+void PartieChoisieDepart(const std::string& chemin) {
+    RemiseAZero();
+    const std::int32_t typesAvant = Niveau.CartesTypes;
+    switch (Jeu.OptionDuree) {
+        case 1: Jeu.LimiteTemps = 2; break;
+        case 2: Jeu.LimiteTemps = 5; break;
+        case 3: Jeu.LimiteTemps = 10; break;
+        case 4: Jeu.LimiteTemps = 3600; break;
+        default: break;
+    }
+    if (!chemin.empty()) ChargeNiveau(chemin);
+    if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);
+    // Records that do not exist are scaled too: no position of the design space stays unscaled.
+    for (int p = 1; p <= NbPlaces; ++p) {
+        Emplacements[p].PositionX = EchelleX(Emplacements[p].PositionX);
+        Emplacements[p].PositionY = EchelleY(Emplacements[p].PositionY);
+    }
+    for (int s = 1; s <= NbSabots; ++s) {
+        Sabots[s].PositionX = EchelleX(Sabots[s].PositionX);
+        Sabots[s].PositionY = EchelleY(Sabots[s].PositionY);
+    }
+}
+
+void DemarrePartieFichier(const std::string& chemin) {
+    Jeu.NomPartie = NomDuFichier(chemin);
+    PartieChoisieDepart(chemin);
+    RemiseCompteurs();
+}

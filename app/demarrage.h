@@ -1,0 +1,35 @@
+// Start-up of the program in its fixed order, activation and closing of the main window, game start.
+#pragma once
+#include <string>
+
+// Title of the application and of its main window.
+inline constexpr const char* TitreApplication = "Valmorette";
+
+// Takes the single-instance lock. When another copy already runs, shows the refusal and
+// returns false; nothing else has been shown then.
+bool VerifieInstanceUnique();
+// Creation of the main window: records the program folder.
+void FormCreate();
+// The drawing surface has been set up: false (after the message box) when it cannot be drawn on.
+bool DXInitialize();
+// Every activation of the main window; the first one loads the pictures and starts the title picture.
+void FormActivate();
+// The main window closes: the settings, favourites and scores are written.
+void FormClose();
+
+// Everything from the application's initialisation to the first activation, once the lock is
+// held: window, program folder, start-up initialisation, sound, surface. False when the program
+// cannot go on (the reason has been shown).
+bool Demarre();
+
+// Starts the level file at `chemin` (a game path): table reset, time limit, level, card faces,
+// then the layout is scaled from the level's design space to the surface.
+void PartieChoisieDepart(const std::string& chemin);
+// Starts a level file the way the game list does: game name from the file name, then the
+// per-game reset. Used by the command line.
+void DemarrePartieFichier(const std::string& chemin);
+
+// Level design space to surface pixels: x * 1.465 and y * 323/300, to the nearest integer,
+// halves going to the even integer.
+int EchelleX(int x);
+int EchelleY(int y);

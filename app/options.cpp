@@ -1,0 +1,77 @@
+// Parsing of the command line; every option takes at most one value.
+#include "app/options.h"
+
+#include <charconv>
+
+namespace {
+
+bool LitNombre(const std::string& texte, std::uint32_t& valeur) {
+    if (texte.empty()) return false;
+    const char* fin = texte.data() + texte.size();
+    const auto [ptr, ec] = std::from_chars(texte.data(), fin, valeur);
+    return ec == std::errc{} && ptr == fin;
+}
+
+}  // namespace
+
+std::string TexteAide() {
+    return "Usage : valmorette [options]\n"
+           "\n"
+           "Valmorette, réussites et patiences.\n"
+           "\n"
+           "Options :\n"
+           "  --niveau <fichier.qdr>   lance ce fichier de niveau dès le démarrage, sans l'image de titre\n"
+           "  --graine <n>             fixe la graine du hasard (donnes reproductibles)\n"
+           "  --capture <fichier.bmp>  écrit l'image de la surface dans ce fichier, puis quitte\n"
+           "  --apres <N>              nombre d'images dessinées avant la capture (1 par défaut)\n"
+           "  --sans-fenetre           sans fenêtre : les images sont dessinées hors écran\n"
+           "  --duree-max <ms>         quitte le programme après ce nombre de millisecondes\n"
+           "  --help                   affiche cette aide\n"
+           "\n"
+           "Variable d'environnement : VALMORETTE_TRACE=1 écrit le journal de débogage sur la sortie d'erreur.\n";
+}
+
+bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& options, std::string& erreur) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        if (option == "--help" || option == "-h") {
+            options.aide = true;
+            continue;
+        }
+        if (option == "--sans-fenetre") {
+            options.sansFenetre = true;
+            continue;
+        }
+        const bool avecValeur = option == "--niveau" || option == "--graine" || option == "--capture" ||
+                                option == "--apres" || option == "--duree-max";
+        if (!avecValeur) {
+            erreur = "option inconnue : " + option;
+            return false;
+        }
+        if (i + 1 >= arguments.size()) {
+            erreur = "valeur manquante après " + option;
+            return false;
+        }
+        const std::string& valeur = arguments[++i];
+        std::uint32_t nombre = 0;
+        if (option == "--niveau") {
+            options.niveau = valeur;
+        } else if (option == "--capture") {
+            options.capture = valeur;
+        } else if (!LitNombre(valeur, nombre)) {
+            erreur = "nombre attendu après " + option + " : " + valeur;
+            return false;
+        } else if (option == "--graine") {
+            options.graine = nombre;
+        } else if (option == "--duree-max") {
+            options.dureeMax = nombre;
+        } else {
+            if (nombre < 1 || nombre > 1000000) {
+                erreur = "--apres attend un nombre d'images entre 1 et 1000000 : " + valeur;
+                return false;
+            }
+            options.apres = static_cast<int>(nombre);
+        }
+    }
+    return true;
+}

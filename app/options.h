@@ -1,0 +1,22 @@
+// Command-line options of the program and their help text.
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct OptionsProgramme {
+    std::string niveau;                      // level file to start right away (path as typed)
+    std::optional<std::uint32_t> graine;     // fixed random seed
+    std::string capture;                     // BMP file to write the surface into
+    int apres = 1;                           // frames drawn before the capture
+    bool sansFenetre = false;                // no window: the frames are drawn off screen
+    std::optional<std::uint32_t> dureeMax;   // the program closes itself after this many ms
+    bool aide = false;
+};
+
+// Reads the arguments (without the program name). False, with the reason in `erreur`, when an
+// option is unknown, lacks its value or has a malformed one.
+bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& options, std::string& erreur);
+// The --help text, in UTF-8.
+std::string TexteAide();

@@ -1,0 +1,149 @@
+// Pointer handlers of the main window: hover, press routing and drag-and-drop.
+#include "app/pointeur.h"
+
+#include "library/chargement.h"
+#include "library/remises.h"
+#include "model/coups.h"
+#include "model/regles.h"
+#include "model/score.h"
+#include "model/table.h"
+#include "model/vol.h"
+#include "platform/horloge.h"
+
+namespace {
+
+void ViderSurvol() {
+    Pointeur.Sabot = 0;
+    Pointeur.PileRetournee = 0;
+    Pointeur.Place = 0;
+    Pointeur.NbPris = 0;
+}
+
+// Stock bodies and their turned piles; the edges themselves are outside (strict comparisons).
+bool SurvoleSabot(int x, int y) {
+    for (int s = 1; s <= NbSabots; ++s) {
+        const TSabot& sabot = Sabots[s];
+        if (!sabot.Existe) continue;
+        const bool hauteurOk = sabot.PositionY < y && y < sabot.PositionY + sabot.Hauteur;
+        if (sabot.PositionX < x && x < sabot.PositionX + sabot.Largeur && hauteurOk) {
+            Jeu.FormeCurseur = CurseurMain;
+            Pointeur.Sabot = s;
+            return true;
+        }
+        const int gauche = sabot.PositionX + sabot.Largeur + 10;
+        if (gauche < x && x < sabot.PositionX + 2 * sabot.Largeur + 10 && hauteurOk) {
+            Jeu.FormeCurseur = NombreCartes(sabot.CartesRetournees) > 0 ? CurseurMain : CurseurFleche;
+            Pointeur.PileRetournee = s;
+            return true;
+        }
+    }
+    return false;
+}
+
+// Higher-numbered places lie on top, so they are tried first.
+void SurvolePlace() {
+    for (int p = NbPlaces; p >= 1; --p) {
+        if (!Emplacements[p].Existe) continue;
+        if (SurPlace(p) && PlaceDegagee(p)) {
+            Pointeur.Place = p;
+            const bool prenable = NombreCartes(Emplacements[p].Cartes) > 0 && Emplacements[p].Clickable;
+            Jeu.FormeCurseur = prenable ? CurseurMain : CurseurFleche;
+            return;
+        }
+    }
+}
+
+// A press after the end of a game acknowledges it; the table is emptied for the next one.
+void TermineFinDePartie() {
+    if (Jeu.PartieGagnee && !Jeu.ScoreEnregistre) {
+        Jeu.ScoreEnregistre = true;
+        Etat.HorlogeActive = false;
+        CalculeScore();
+        Jeu.NomPartie.clear();
+    }
+    if (Jeu.TempsDepasse && !Etat.Voyage.PartieEnCours) {
+        Jeu.NomPartie.clear();
+        Jeu.PartieGagnee = false;
+    }
+    if ((Jeu.PartieGagnee || Jeu.TempsDepasse) && !Etat.Voyage.PartieEnCours) RemiseAZero();
+}
+
+// The base card of the packet: the one that would lie on the destination's top card.
+TCarte CarteDeBase() {
+    const int n = NombreCartes(Paquet.Cartes);
+    return n > 0 ? Paquet.Cartes[static_cast<std::size_t>(n)] : TCarte{0};
+}
+
+}  // namespace
+
+bool SurPlace(int p) {
+    const TEmplacement& place = Emplacements[p];
+    if (p == Pointeur.PlaceCarte) {
+        const int n = NombreCartes(place.Cartes);
+        Pointeur.NbPris = n - Pointeur.PositionCarte;
+        // The card under the pointer comes from the last frame; a table changed since then
+        // (an undo between two frames) can leave it above the top card: nothing to lift there.
+        if (Pointeur.NbPris >= 1 && PaquetSaisissable(Pointeur.NbPris, p)) return true;
+        Pointeur.NbPris = 0;
+        return false;
+    }
+    const int x = Pointeur.X;
+    const int y = Pointeur.Y;
+    return place.PositionX <= x && x < place.PositionX + place.Largeur && place.PositionY <= y &&
+           y < place.PositionY + place.Hauteur;
+}
+
+void DXMouseMove(int x, int y) {
+    Jeu.FormeCurseur = CurseurFleche;
+    if (VolCarte.EnVol) return;
+    Pointeur.X = x;
+    Pointeur.Y = y;
+    if (Jeu.EcranCourant > 0) return;
+    ViderSurvol();
+    if (Jeu.PartieGagnee || Jeu.TempsDepasse) return;
+    if (SurvoleSabot(x, y)) return;
+    SurvolePlace();
+}
+
+void DXMouseDown(int bouton) {
+    if (VolCarte.EnVol) return;
+    if (Jeu.ImageDepart) {
+        Jeu.ImageDepart = false;
+        ChargeFond(Jeu.NumeroFond);
+    }
+    if (Jeu.EcranCourant > 0) {
+        Jeu.ModeClic = 1;
+        Jeu.TickAppui = plateforme::MaintenantMs();
+        return;
+    }
+    TermineFinDePartie();
+    Jeu.ModeClic = 0;
+    if (!Jeu.DonneEnCours) ClicTable(bouton);
+}
+
+void DXMouseUp(int /*bouton*/) {
+    if (Jeu.DonneEnCours || VolCarte.EnVol) return;
+    if (Jeu.EcranCourant > 0) {
+        if (Jeu.DefilementListe) Jeu.ModeClic = 0;
+        return;
+    }
+    if (!Paquet.EnMain || NombreCartes(Paquet.Cartes) == 0) return;
+
+    const int destination = Pointeur.Place;
+    const int carteVolante = Paquet.Cartes[1];
+    if (destination == 0 || !AccepteCarte(destination, CarteDeBase())) {
+        if (Paquet.SabotSource > 0) {
+            const TSabot& sabot = Sabots[Paquet.SabotSource];
+            LanceVol(Pointeur.X, Pointeur.Y, sabot.PositionX, sabot.PositionY, 2, 1, carteVolante);
+        }
+        if (Paquet.PlaceSource > 0) {
+            const TEmplacement& source = Emplacements[Paquet.PlaceSource];
+            LanceVol(Pointeur.X, Pointeur.Y, source.LastCartePX, source.LastCartePY, 1, Paquet.Nombre, carteVolante);
+        }
+        if (Coup.Source == Coup.Destination) Jeu.TexteStatut.clear();
+        return;
+    }
+    const TEmplacement& cible = Emplacements[destination];
+    LanceVol(Pointeur.X, Pointeur.Y, cible.LastCartePX, cible.LastCartePY, 3, Paquet.Nombre, carteVolante);
+    if (Paquet.PlaceSource > 0 && Paquet.PlaceSource != destination) DecouvreDessus(Paquet.PlaceSource);
+}

@@ -1,0 +1,11 @@
+// Pointer input on the surface: what lies under the pointer, presses, and the end of a drag.
+#pragma once
+
+// Pointer moved to (x, y): recomputes the stock, turned pile, place and pick count under it.
+void DXMouseMove(int x, int y);
+// bouton: 0 left, 1 right, 2 middle.
+void DXMouseDown(int bouton);
+// Ends a drag: the packet flies back to where it came from or onto the place under the pointer.
+void DXMouseUp(int bouton);
+// Whether the pointer is over place p; on the card under the pointer it also sets the pick count.
+bool SurPlace(int p);

@@ -1,0 +1,74 @@
+// The program's run: single-instance check first, start-up, optional level, then the event loop.
+#include "app/programme.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/demarrage.h"
+#include "app/evenements.h"
+#include "library/chargement.h"
+#include "model/table.h"
+#include "platform/encodage.h"
+#include "platform/fenetre.h"
+#include "platform/horloge.h"
+#include "platform/sons.h"
+#include "platform/surface.h"
+#include "platform/systeme.h"
+
+namespace {
+
+// A path typed on the command line (UTF-8, maybe relative) as a game path.
+std::string CheminDeCommande(const std::string& chemin) {
+    std::error_code erreur;
+    const auto absolu = std::filesystem::absolute(chemin, erreur);
+    return plateforme::Utf8VersCp1252(erreur ? chemin : absolu.string());
+}
+
+void Termine() {
+    plateforme::FermeFenetre();
+    plateforme::TermineSurface();
+    plateforme::TermineSon();
+    plateforme::TermineVideo();
+}
+
+}  // namespace
+
+int ExecuteProgramme(const OptionsProgramme& options) {
+    if (options.graine) plateforme::FixeGraine(*options.graine);
+    // The dummy video driver keeps the whole window machinery, timers included, off screen.
+    if (options.sansFenetre) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (!VerifieInstanceUnique()) return 1;
+    if (!Demarre()) {
+        Termine();
+        return 1;
+    }
+    if (!options.niveau.empty()) {
+        Jeu.ImageDepart = false;
+        ChargeFond(Jeu.NumeroFond);
+        DemarrePartieFichier(CheminDeCommande(options.niveau));
+    }
+
+    const std::uint32_t debut = plateforme::MaintenantMs();
+    int images = 0;
+    int code = 0;
+    for (;;) {
+        const plateforme::Evenement e = plateforme::AttendEvenement();
+        if (!TraiteEvenement(e)) break;
+        if (e.type == plateforme::Evenement::Type::Image && plateforme::SurfacePrete()) ++images;
+        if (!options.capture.empty() && images >= options.apres) {
+            if (!plateforme::EnregistreCapture(CheminDeCommande(options.capture))) {
+                std::fprintf(stderr, "Impossible d'écrire la capture %s\n", options.capture.c_str());
+                code = 1;
+            }
+            FormClose();
+            break;
+        }
+        if (options.dureeMax && plateforme::MaintenantMs() - debut >= *options.dureeMax) {
+            FormClose();
+            break;
+        }
+    }
+    Termine();
+    return code;
+}
