@@ -45,7 +45,9 @@ bool LitDecimal(std::string_view texte, std::int32_t& valeur) {
 struct FichierIni::Interne {
     std::string chemin;
     bool existe = false;
-    Ini ini{false, false, false};
+    // Loaded multi-key so that a key written twice reads as its first occurrence, as Windows INI
+    // files do; then single-key, so that writing updates that first occurrence in place.
+    Ini ini{false, true, false};
 };
 
 FichierIni::FichierIni(const std::string& cheminJeu) : interne_(std::make_unique<Interne>()) {
@@ -56,6 +58,7 @@ FichierIni::FichierIni(const std::string& cheminJeu) : interne_(std::make_unique
         const std::string texte(octets->begin(), octets->end());
         if (interne_->ini.LoadData(texte.data(), texte.size()) < 0) interne_->ini.Reset();
     }
+    interne_->ini.SetMultiKey(false);
 }
 
 FichierIni::~FichierIni() = default;

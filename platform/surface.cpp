@@ -91,7 +91,11 @@ void ExecuteImageEtiree(const Commande& c) {
     const interne::Slot* slot = interne::SlotImage(c.a, c.b);
     if (!slot || !slot->image || c.largeur <= 0 || c.hauteur <= 0) return;
     SDL_Rect cible{c.x, c.y, c.largeur, c.hauteur};
-    SDL_BlitScaled(slot->image, nullptr, surface, &cible);
+    // Filtered when the target lies wholly on the surface (the usual case: a portrait shrunk into
+    // the status line); the plain blit clips what hangs over an edge.
+    const bool dedans = c.x >= 0 && c.y >= 0 && c.x + c.largeur <= surface->w && c.y + c.hauteur <= surface->h;
+    if (!dedans || SDL_SoftStretchLinear(slot->image, nullptr, surface, &cible) != 0)
+        SDL_BlitScaled(slot->image, nullptr, surface, &cible);
 }
 
 void ExecuteTexte(const Commande& c) {

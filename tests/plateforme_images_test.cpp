@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "platform/fichiers.h"
 #include "platform/images.h"
@@ -93,13 +94,19 @@ TEST_F(PlateformeImages, CleDeTransparence) {
     EXPECT_EQ(plateforme::PixelSurface(21, 0), 0x0000FFu);
     EXPECT_EQ(plateforme::PixelSurface(23, 0), 0x090909u);
     // Opaque once the key is switched off, and the stretched copy ignores the key.
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bleu.bmp", ImageRGB{2, 2, {0, 0, 255, 0, 0, 255, 0, 0, 255, 0, 0, 255}}));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 6, dossier + "bleu.bmp", erreur)) << erreur;
+    plateforme::DefinirTransparence(Collection, 6, true);
     plateforme::DefinirTransparence(Collection, 3, false);
     plateforme::DessineImage(Collection, 3, 10, 0);
-    plateforme::DessineImageEtiree(Collection, 4, 100, 100, 8, 4);
+    plateforme::DessineImageEtiree(Collection, 6, 100, 100, 10, 10);
+    plateforme::DessineImageEtiree(Collection, 6, 1240, 690, 10, 20);  // hangs over the corner
     plateforme::Presente();
     EXPECT_EQ(plateforme::PixelSurface(11, 0), 0x0000FFu);
-    EXPECT_EQ(plateforme::PixelSurface(102, 100), 0x0000FFu);
-    EXPECT_EQ(plateforme::PixelSurface(107, 103), 0xFFFFFFu);
+    for (const auto& [x, y] : {std::pair{100, 100}, std::pair{109, 109}, std::pair{1243, 699}})
+        EXPECT_EQ(plateforme::PixelSurface(x, y), 0x0000FFu) << x << "," << y;
+    EXPECT_EQ(plateforme::PixelSurface(110, 105), 0u);
+    EXPECT_EQ(plateforme::PixelSurface(105, 110), 0u);
 }
 
 TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {

@@ -15,7 +15,7 @@ TEST(PlateformeIni, LectureAvecDefauts) {
     test::EcritFichier(chemin,
                        "[LEVEL DATA]\r\nFamille=3\r\nMemoireType=7\r\n"
                        "[Place 1]\r\nexiste=1\r\nSens=12abc\r\nPreums=\r\nMode=99999999999\r\n"
-                       "Ecart=-2147483648\r\nRecois=+5\r\nCartesMax= 0x10\r\nVisible=0\r\nNom=Pr\xE9" "fet\r\n");
+                       "Ecart=-2147483648\r\nRecois=+5\r\nCartesMax= 0x10\r\nVisible=0\r\nvisible=1\r\nNom=Pr\xE9" "fet\r\n");
     const plateforme::FichierIni ini(chemin);
     ASSERT_TRUE(ini.Existe());
     EXPECT_EQ(ini.LitEntier("level data", "FAMILLE", 1), 3);
@@ -43,10 +43,12 @@ TEST(PlateformeIni, FichierAbsentLuCommeVide) {
 
 TEST(PlateformeIni, EcritureGardeLOrdreDuFichier) {
     const std::string chemin = test::DossierTemporaire() + "favoris.qdr";
-    test::EcritFichier(chemin, "[Zeta]\nb=1\na=2\n[Alpha]\nz=3\n");
+    test::EcritFichier(chemin, "[Zeta]\nb=1\na=2\nB=5\n[Alpha]\nz=3\n");
     {
         plateforme::FichierIni ini(chemin);
+        EXPECT_EQ(ini.LitEntier("zeta", "b", 0), 1);  // the first occurrence counts
         ini.EcritEntier("ALPHA", "Z", 4);
+        ini.EcritEntier("Zeta", "b", 6);
         ini.EcritChaine("zeta", "nouvelle", "\xE9t\xE9");
         ini.EcritBooleen("Beta", "x", true);
         ASSERT_TRUE(ini.Enregistre());
@@ -56,7 +58,7 @@ TEST(PlateformeIni, EcritureGardeLOrdreDuFichier) {
     std::vector<std::string> utiles;
     for (const auto& l : *lignes)
         if (!l.empty()) utiles.push_back(l);
-    EXPECT_EQ(utiles, (std::vector<std::string>{"[Zeta]", "b=1", "a=2", "nouvelle=\xE9t\xE9", "[Alpha]", "z=4", "[Beta]",
+    EXPECT_EQ(utiles, (std::vector<std::string>{"[Zeta]", "b=6", "a=2", "nouvelle=\xE9t\xE9", "[Alpha]", "z=4", "[Beta]",
                                                 "x=1"}));
 }
 
