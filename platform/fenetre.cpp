@@ -245,7 +245,12 @@ Evenement AttendEvenement() {
         const std::uint64_t maintenant = Maintenant();
         const std::uint64_t echeance = ProchaineEcheance();
         const int attente = echeance > maintenant ? static_cast<int>(std::min<std::uint64_t>(echeance - maintenant, 1000)) : 0;
-        if (attente > 0 && SDL_WaitEventTimeout(&e, attente) == 1 && Traduit(e, sortie)) return sortie;
+        if (attente <= 0) continue;
+        if (!SDL_WasInit(SDL_INIT_EVENTS)) {
+            SDL_Delay(static_cast<Uint32>(attente));  // no event queue to wait on: only the timers tick
+            continue;
+        }
+        if (SDL_WaitEventTimeout(&e, attente) == 1 && Traduit(e, sortie)) return sortie;
     }
 }
 
