@@ -1,0 +1,33 @@
+// Creates the player's folder tree at start-up so that settings, pictures and saves have a home.
+#include "library/dossiers.h"
+
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/fichiers.h"
+
+std::string DossierUtilisateur() {
+    std::string dossier = Tx(51);
+    // Without a text table the text is empty or the end marker: there is no user folder then,
+    // rather than one made of stray words relative to the working folder.
+    if (dossier.empty() || dossier == "Rien") return {};
+    if (dossier.back() != '\\' && dossier.back() != '/') dossier += '\\';
+    return dossier;
+}
+
+bool Premierlancement() {
+    Etat.DossiersUtilisateurPrets = false;
+    const std::string u = DossierUtilisateur();
+    if (u.empty()) {
+        Trace("Pas de dossier utilisateur dans les commentaires");
+        return false;
+    }
+    for (const char* sousDossier : {"FONDS", "CFG", "TETE", "SAVE"}) {
+        const std::string chemin = u + sousDossier;
+        if (!plateforme::DossierExiste(chemin) && !plateforme::CreeDossier(chemin)) {
+            Trace("Impossible de cr\xE9" "er le dossier " + chemin);
+            return false;
+        }
+    }
+    Etat.DossiersUtilisateurPrets = true;
+    return true;
+}

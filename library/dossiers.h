@@ -1,0 +1,9 @@
+// The player's own folder tree: FONDS, CFG, TETE and SAVE under the user folder (text 51).
+#pragma once
+#include <string>
+
+// The user folder, text 51, always ending with a separator; empty when the text table
+// does not name one.
+std::string DossierUtilisateur();
+// Creates the four sub-folders when missing; sets Etat.DossiersUtilisateurPrets when all exist.
+bool Premierlancement();

@@ -1,0 +1,28 @@
+// Adding the game chosen in the category screen to the player's favourites.
+#include <string>
+
+#include "library/chargement.h"
+#include "library/listes.h"
+#include "library/outils_chargement.h"
+#include "model/message.h"
+#include "model/table.h"
+
+void AjouteFavori() {
+    if (Etat.Voyage.CarteAffichee) {
+        AfficheMessage(2, 550, Tx(166));
+        return;
+    }
+    const std::string& jeu = LigneListe(2, Listes[2].Selection);
+    if (Listes[2].Selection <= 0 || jeu.empty()) {
+        AfficheMessage(2, 550, Tx(89));
+        return;
+    }
+    for (int i = 0; i <= LignesListeMax; ++i) {
+        if (LigneListe(3, i) == jeu) {
+            AfficheMessage(2, 550, Tx(25));
+            return;
+        }
+    }
+    AjouteLigne(3, jeu);
+    AfficheMessage(2, 550, Tx(24));
+}

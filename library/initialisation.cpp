@@ -1,0 +1,89 @@
+// Start-up: texts, the player's folders and settings, the ten lists, the table reset.
+#include <string>
+
+#include "library/chargement.h"
+#include "library/dossiers.h"
+#include "library/listes.h"
+#include "library/reglages.h"
+#include "library/remises.h"
+#include "library/textes.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/encodage.h"
+#include "platform/fichiers.h"
+
+namespace {
+
+struct FormatListe {
+    int lignes;
+    int largeur;
+};
+// Visible rows and width of lists 1..10.
+constexpr FormatListe FormatsListes[NbListes] = {{11, 195}, {11, 236}, {11, 700}, {5, 150}, {11, 700},
+                                                  {11, 700}, {5, 150},  {5, 200},  {8, 600}, {11, 200}};
+
+void InitialiseListes() {
+    for (int a = 1; a <= NbListes; ++a) {
+        TListe& l = Listes[a];
+        l = TListe{};
+        l.X = 1;
+        l.Y = 1;
+        l.Decalage = 0;
+        l.Nombre = 1;
+        l.Selection = -1;
+        l.Lignes = FormatsListes[a - 1].lignes;
+        l.Largeur = FormatsListes[a - 1].largeur;
+    }
+}
+
+// List 1: the sub-folders of bin\, in name order, in upper case.
+void ListeCategories() {
+    const std::string dossier = Etat.DossierProgramme + "bin\\";
+    const auto noms = plateforme::ListeDossier(dossier, "*", plateforme::SorteEntree::Dossiers);
+    if (!noms) {
+        Trace("Je peux pas ouvrir le repertoire " + dossier);
+        return;
+    }
+    for (const std::string& nom : *noms)
+        if (!nom.empty() && nom.front() != '.') AjouteLigne(1, plateforme::MajusculesCp1252(nom));
+}
+
+}  // namespace
+
+void InitialiseVariables() {
+    Jeu.PartieGagnee = false;
+    Jeu.TempsDepasse = false;
+    Etat.Voyage.PartieEnCours = 0;
+    Jeu.SonActif = true;
+    Jeu.MusiqueActive = true;
+    Jeu.BoutonDroitActif = true;
+    Jeu.InterrupteurReserve = true;
+    Niveau.CartesTypes = 1;
+    Jeu.Categorie.clear();
+    Jeu.NomPartie.clear();
+    Jeu.ImageDepart = true;
+
+    Trace("initialisation des variable...");
+    ChargeCommentaires();
+    Premierlancement();
+
+    InitialiseListes();
+    ChargeFavoris();
+    RemiseAZero();
+    Jeu.NomEnSaisie = Jeu.NomJoueur;
+
+    ListeCategories();
+    ListeFonds();
+    ListeDos();
+    ListeSauvegardes();
+    ChargeDos(Jeu.NumeroDos);
+
+    Jeu.Categorie = Tx(35);
+    ChargeListeJeux();
+    if (!plateforme::DossierExiste(Etat.DossierProgramme + "bin\\" + Jeu.Categorie))
+        Trace("Je peux pas ouvrir le repertoire par defaut");
+
+    Etat.Voyage.CarteAffichee = 0;
+    ListeTetes();
+    ChargeAide();
+}

@@ -1,0 +1,59 @@
+// Resets of the table and of the per-game counters, shared by game start, saves and journeys.
+#include "library/remises.h"
+
+#include "library/chargement.h"
+#include "library/listes.h"
+#include "model/familles.h"
+#include "model/table.h"
+
+void RemiseAZero() {
+    LargeurCarte = 71;
+    HauteurCarte = 101;
+    ViderPaquet();
+    for (int k = 1; k <= NbPlaces; ++k) ViderEmplacement(k);
+    for (int k = 1; k <= NbSabots; ++k) ViderSabot(k);
+    Coup = TCoup{};
+    // A flight still under way would land on the emptied table.
+    VolCarte.EnVol = false;
+
+    Jeu.PartieGagnee = false;
+    Jeu.TempsDepasse = false;
+    Jeu.DonneEnCours = false;
+    Jeu.ScoreEnregistre = false;
+    Jeu.NbCoups = 0;
+    Jeu.CoupCourant = 0;
+    Jeu.CoupAArchiver = false;
+    Jeu.TexteStatut.clear();
+    Jeu.FormeCurseur = CurseurFleche;
+    Jeu.LimiteTemps = 2;
+
+    ChargeFond(Etat.Voyage.PartieEnCours ? Etat.Voyage.Fond : Jeu.NumeroFond);
+    VideListe(6);
+}
+
+void RemiseCompteurs() {
+    Etat.Voyage.Arrive = 0;
+    Etat.Voyage.SansArgent = 0;
+    Jeu.ModeImport = 0;
+    Jeu.ModeClic = 0;
+    Etat.EtatClic = 0;
+
+    TempsEcoule = TTempsEcoule{};
+    TempsEcoule.Texte = "00H00MN00S";
+    Jeu.NbRetours = 0;
+    Jeu.Score = 0;
+    EnAttente = TEnAttente{};
+    EtatConseil = TEtatConseil{};
+
+    PreparationFamille();
+    const int type = Niveau.Memoiretype;
+    if (type >= 0 && type <= 2)
+        Niveau.TailleGroupe = 2;
+    else if (type == 3)
+        Niveau.TailleGroupe = 4;
+    else if (type >= 4 && type <= 15)
+        Niveau.TailleGroupe = type - 2;
+    Niveau.Compteur = 0;
+
+    Niveau.Alterne = 0;
+}
