@@ -1,0 +1,58 @@
+// Picture buttons with a hover face, and the three check boxes of the options.
+#include "library/collections.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/surface.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr int TailleBouton = 48;
+constexpr int TailleCase = 20;
+constexpr int ImageCaseCochee = 46;
+constexpr int ImageCaseVide = 45;
+
+// The on/off switch shown by check box n, or null for an unknown box.
+const bool* InterrupteurCase(int n) {
+    switch (n) {
+        case 1: return &Jeu.SonActif;
+        case 2: return &Jeu.MusiqueActive;
+        case 3: return &Jeu.BoutonDroitActif;
+        default: return nullptr;
+    }
+}
+
+}  // namespace
+
+void AfficheBouton(int x, int y, int image, bool survol) {
+    if (!plateforme::SurfacePrete()) return;
+    if (image < 0 || image >= 62) {
+        Trace("Demande Affichage Boutton hors limite");
+        return;
+    }
+    const int indice = survol ? image + 1 : image;
+    if (Jeu.Habillage == 1)
+        plateforme::DessineImage(CollectionInterface, indice, x, y);
+    else if (Jeu.Habillage == 2)
+        plateforme::DessineImage(CollectionInterface2, indice, x, y);
+}
+
+bool SurBouton(int x, int y) {
+    if (Paquet.EnMain) return false;
+    const bool dessus = x < Pointeur.X && Pointeur.X < x + TailleBouton && y < Pointeur.Y && Pointeur.Y < y + TailleBouton;
+    if (dessus) Jeu.SurWidget = true;
+    return dessus;
+}
+
+bool SurCase(int x, int y) {
+    return x < Pointeur.X && Pointeur.X < x + TailleCase && y < Pointeur.Y && Pointeur.Y < y + TailleCase;
+}
+
+void AfficheCase(int n, const std::string& texte) {
+    const bool* interrupteur = InterrupteurCase(n);
+    if (!plateforme::SurfacePrete() || interrupteur == nullptr) return;
+    const TCaseACocher& c = Etat.Cases[static_cast<std::size_t>(n - 1)];
+    plateforme::DessineImage(CollectionInterface, *interrupteur ? ImageCaseCochee : ImageCaseVide, c.X, c.Y);
+    EcritTexte(c.X + 12, c.Y + 4, couleurs::Jaune, texte);
+}

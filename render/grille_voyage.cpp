@@ -1,0 +1,91 @@
+// The travel map's grid: the traveller's neighbours, start and destination, and the hovered target.
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <string_view>
+
+#include "model/table.h"
+#include "platform/surface.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr int TailleCase = 50;
+constexpr int GaucheGrille = 50;
+constexpr int HautGrille = 100;
+constexpr int RangeesAffichees = 8;  // the ninth row exists in saved journeys only
+
+std::string_view Texte(const TChaine26& c) {
+    const std::size_t n = c.Longueur > sizeof c.Texte ? sizeof c.Texte : c.Longueur;
+    return {c.Texte, n};
+}
+
+void AjouteNombre(std::string& s, int n) {
+    std::array<char, 16> tampon{};
+    const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), n).ptr;
+    s.append(tampon.data(), static_cast<std::size_t>(fin - tampon.data()));
+}
+
+// "Pays " (at most 27 characters), cost, game and prize of the hovered cell, in the status text.
+void DecritCase(const TCaseVoyage& cell) {
+    std::string& s = Jeu.TexteStatut;
+    s.clear();
+    s += Texte(cell.Pays);
+    s += ' ';
+    if (s.size() > 27) s.resize(27);
+    s += Tx(26);
+    AjouteNombre(s, cell.Cout);
+    s += "$  ";
+    s += Tx(29);
+    s += Texte(cell.Jeu);
+    s += ' ';
+    s += Tx(30);
+    AjouteNombre(s, cell.Prime);
+    s += '$';
+}
+
+}  // namespace
+
+void DessineGrilleVoyage() {
+    if (!plateforme::SurfacePrete()) return;
+    TVoyage& v = Etat.Voyage;
+    // No target: (-1, -1) rather than (0, 0), which is a real cell and can neighbour the traveller,
+    // so that a press beside every highlighted cell never moves the traveller.
+    v.CibleX = -1;
+    v.CibleY = -1;
+    bool survol = false;
+
+    for (int c = 0; c < ColonnesVoyage; ++c)
+        for (int r = 0; r < RangeesAffichees; ++r) {
+            const int x1 = GaucheGrille + TailleCase * c;
+            const int y1 = HautGrille + TailleCase * r;
+            const int x2 = x1 + TailleCase;
+            const int y2 = y1 + TailleCase;
+            const long long distance = std::llabs(static_cast<long long>(c) - v.CaseX) +
+                                       std::llabs(static_cast<long long>(r) - v.CaseY);
+            const bool voisine = distance == 1;
+            plateforme::Couleur stylo = voisine ? couleurs::Vert : couleurs::Argent;
+
+            if ((c == v.DepartX && r == v.DepartY) || (c == v.DestinationX && r == v.DestinationY))
+                plateforme::DessineRectangle(x1, y1, x2, y2, stylo);
+
+            if (!voisine) continue;
+            if (Jeu.EcranCourant == 0 && x1 <= Pointeur.X && Pointeur.X <= x2 && y1 <= Pointeur.Y && Pointeur.Y <= y2) {
+                v.CibleX = c;
+                v.CibleY = r;
+                stylo = couleurs::Rouge;
+                survol = true;
+            }
+            if (Etat.PhaseClignotement) plateforme::DessineEllipse(x1, y1, x2, y2, stylo);
+        }
+
+    DessineMessage();
+
+    if (survol) {
+        DecritCase(Etat.CarteVoyage[static_cast<std::size_t>(v.CibleX)][static_cast<std::size_t>(v.CibleY)]);
+        Jeu.FormeCurseur = CurseurMain;
+    } else {
+        Jeu.FormeCurseur = CurseurFleche;
+    }
+}

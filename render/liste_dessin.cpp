@@ -1,0 +1,118 @@
+// The list boxes: rows, row under the pointer, scroll thumb, scroll strip and scroll buttons.
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
+#include "library/collections.h"
+#include "library/listes.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/horloge.h"
+#include "platform/surface.h"
+#include "render/couleurs.h"
+#include "render/texte_vue.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr int HauteurLigne = 20;
+constexpr int LargeurCaractere = 11;  // the "System" font at size 11, as the rows are laid out
+constexpr int ImageMarqueLigne = 60;
+constexpr int ImageCurseurDefilement = 61;
+constexpr std::uint32_t IntervalleDefilement = 50;
+constexpr int ListeAide = 6;
+constexpr int EcranScores = 5;  // its list is read-only
+
+bool ListeValide(int a) { return a >= 1 && a <= NbListes; }
+
+std::string_view Item(const TListe& l, int indice) {
+    if (indice < 0 || indice >= static_cast<int>(l.Items.size())) return {};
+    return l.Items[static_cast<std::size_t>(indice)];
+}
+
+// Rows past the last item can never show anything, so a corrupt row count costs no more than that.
+int LignesUtiles(const TListe& l) { return std::clamp(l.Lignes, 0, static_cast<int>(l.Items.size())); }
+
+// Characters the row is clickable over: the item's own length, or that of the name shown for it.
+int LongueurCliquable(std::string_view item) {
+    const int longueur = static_cast<int>(item.size());
+    if (item == "AAAVOYAGE") return std::max(longueur, static_cast<int>(Tx(34).size()));
+    return longueur;
+}
+
+}  // namespace
+
+int LigneSousPointeur(int a) {
+    if (!ListeValide(a) || Jeu.EcranCourant == EcranScores) return 0;
+    const TListe& l = Listes[a];
+    for (int i = 1; i <= LignesUtiles(l); ++i) {
+        const int longueur = LongueurCliquable(Item(l, l.Decalage + i));
+        const int y = l.Y + HauteurLigne * i;
+        if (longueur > 0 && l.X + 7 < Pointeur.X && Pointeur.X < l.X + LargeurCaractere * longueur &&
+            y - 3 < Pointeur.Y && Pointeur.Y < y + 13) {
+            Jeu.FormeCurseur = CurseurMain;
+            return i;
+        }
+    }
+    return 0;
+}
+
+void DessineListe(int a) {
+    if (!ListeValide(a)) {
+        Trace("ListBox perso hors limite");
+        return;
+    }
+    if (!plateforme::SurfacePrete()) return;
+    TListe& l = Listes[a];
+    const int lignes = LignesUtiles(l);
+    const int survol = LigneSousPointeur(a);
+    const std::size_t caracteres = static_cast<std::size_t>(std::max(0, l.Largeur / LargeurCaractere));
+
+    for (int i = 1; i <= lignes; ++i) {
+        const int indice = l.Decalage + i;
+        const std::string_view item = Item(l, indice);
+        plateforme::Couleur couleur = (i == survol) ? couleurs::Rouge : couleurs::Blanc;
+        // A lone blank marks an empty choice; it is never shown as selected.
+        if (indice == l.Selection && item != " ") couleur = couleurs::Rouge;
+        if (a == ListeAide) couleur = couleurs::Jaune;
+        const int y = l.Y + HauteurLigne * i;
+        EcritTexteVue(l.X, y, couleur, item.substr(0, caracteres));
+        plateforme::DessineImage(CollectionInterface, ImageMarqueLigne, l.X - 10, y);
+    }
+
+    // Thumb: the offset scaled onto the height of the rows, kept within the list.
+    const int n = CompteListe(a);
+    const int etendue = (n - l.Lignes) * HauteurLigne + 1;  // never 0: 20 k + 1
+    const float ratio = static_cast<float>(l.Lignes * HauteurLigne) / static_cast<float>(etendue);
+    int t = l.Y + static_cast<int>(std::lrint(static_cast<float>(l.Decalage * HauteurLigne) * ratio)) + 10;
+    if (t > l.Y + l.Lignes * HauteurLigne + 10) t = l.Y + l.Lignes * HauteurLigne;
+    if (t < l.Y) t = l.Y + HauteurLigne;
+    plateforme::DessineImage(CollectionInterface, ImageCurseurDefilement, l.X - 10, t);
+
+    // Strip: a click jumps the offset to the pointer's height once; it does not follow a held press.
+    const bool surBande = l.X <= Pointeur.X && Pointeur.X <= l.X + 5 && l.Y + 10 <= Pointeur.Y &&
+                          Pointeur.Y <= l.Y + l.Lignes * HauteurLigne + 20;
+    if (surBande && l.Lignes > 0) {
+        Jeu.FormeCurseur = CurseurMain;
+        const double hauteur = static_cast<double>(Pointeur.Y - l.Y - 10) / HauteurLigne;
+        int nouveau = static_cast<int>(std::lrint(hauteur * etendue / (l.Lignes * HauteurLigne)));
+        nouveau = std::min(nouveau, n - l.Lignes);
+        if (nouveau < 0) nouveau = 0;
+        if (Etat.EtatClic == 1) l.Decalage = nouveau;
+    }
+}
+
+void DefileListe(int a, int sens) {
+    // Keeps the click alive, so that a held press on a scroll button goes on scrolling.
+    Etat.DefilementDemande = true;
+    if (!ListeValide(a)) return;
+    const std::uint32_t maintenant = plateforme::MaintenantMs();
+    if (maintenant - Etat.DernierDefilement < IntervalleDefilement) return;
+    Etat.DernierDefilement = maintenant;
+    TListe& l = Listes[a];
+    if (sens < 0) {
+        if (l.Decalage > 0) --l.Decalage;
+    } else if (sens >= 1) {
+        if (l.Decalage + l.Lignes < l.Nombre) ++l.Decalage;
+    }
+}

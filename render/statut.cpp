@@ -1,0 +1,75 @@
+// Window frame, head picture, status line and frame-rate counter.
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <string_view>
+
+#include "library/collections.h"
+#include "model/table.h"
+#include "platform/surface.h"
+#include "render/couleurs.h"
+#include "render/texte_vue.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr int ListeDurees = 10;
+
+// Decimal text of n in a buffer owned by the caller (no allocation per frame).
+std::string_view Decimal(std::array<char, 16>& tampon, int n) {
+    const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), n).ptr;
+    return {tampon.data(), static_cast<std::size_t>(fin - tampon.data())};
+}
+
+// The chosen duration option as the duration list shows it; empty when none is chosen.
+std::string_view TexteDuree() {
+    const TListe& l = Listes[ListeDurees];
+    int choix = l.Selection > 0 ? l.Selection : Jeu.OptionDuree;
+    if (choix < 1 || choix >= static_cast<int>(l.Items.size())) return {};
+    return l.Items[static_cast<std::size_t>(choix)];
+}
+
+}  // namespace
+
+void AfficheFenetre() {
+    if (!plateforme::SurfacePrete()) return;
+    plateforme::DessineImage(CollectionTable, ImageFenetre, 70, 80);
+}
+
+void AfficheTete(int x, int y, int h) {
+    if (!plateforme::SurfacePrete()) return;
+    // Heads are 8:9 portraits; the stretch draws them without colour key so no pixel drops out.
+    const int w = static_cast<int>(std::lrint(h * 8.0 / 9.0));
+    plateforme::DessineImageEtiree(CollectionTable, ImageTete, x, y, w, h);
+}
+
+void DessineLigneStatut() {
+    if (!plateforme::SurfacePrete() || Jeu.NomPartie.empty()) return;
+    const bool etapeVoyage = Etat.Voyage.PartieEnCours != 0;
+    if (etapeVoyage) EcritTexte(40, 565, couleurs::Jaune, Tx(60));
+
+    // Reused from frame to frame: once it has grown, building the line allocates nothing.
+    static std::string ligne;
+    std::array<char, 16> chiffres{};
+    ligne.clear();
+    ligne += Jeu.NomPartie;
+    ligne += "  ";
+    ligne += TempsEcoule.Texte;
+    ligne += ' ';
+    if (!etapeVoyage) ligne += TexteDuree();  // a journey step has no duration of its own
+    ligne += ' ';
+    ligne += Tx(67);
+    ligne += "  ";
+    ligne += Decimal(chiffres, Jeu.CoupCourant);
+    EcritTexteVue(40, 580, couleurs::Jaune, ligne);
+    AfficheTete(5, 555, 40);
+}
+
+void DessineFPS(int fps) {
+    static std::string ligne;
+    std::array<char, 16> chiffres{};
+    ligne.assign("FPS: ");
+    ligne += Decimal(chiffres, fps);
+    EcritTexteVue(10, 100, couleurs::Jaune, ligne);
+}

@@ -1,0 +1,123 @@
+// Stocks, places, the dragged packet and the flying card, drawn from the model every frame.
+#include "library/collections.h"
+#include "model/table.h"
+#include "model/vol.h"
+#include "platform/surface.h"
+#include "render/affichage.h"
+#include "render/sens.h"
+
+namespace {
+
+constexpr int ImageMarqueur = 0;     // face slot 0: hint marker and drop shadow
+constexpr int ImageSlotSabot = 15;   // slot picture under both piles of a stock
+
+bool SabotValide(int n) { return n >= 1 && n <= NbSabots; }
+bool PlaceValide(int n) { return n >= 1 && n <= NbPlaces; }
+
+}  // namespace
+
+void DessineSabot(int n) {
+    if (!plateforme::SurfacePrete() || !SabotValide(n)) return;
+    const TSabot& s = Sabots[n];
+    const int xRetournees = s.PositionX + s.Largeur + 10;
+    AfficheEmplacement(xRetournees, s.PositionY, ImageSlotSabot);
+    AfficheEmplacement(s.PositionX, s.PositionY, ImageSlotSabot);
+
+    // One layer per ten cards, each one pixel right and up, so a thick stock looks thick.
+    const int c = NombreCartes(s.Cartes);
+    if (c >= 1)
+        for (int b = 1; b <= c / 10 + 1; ++b) AfficheDos(s.PositionX + b, s.PositionY - b);
+
+    // The last Carteretoune turned cards fan out to the right in 10-pixel strips, top card leftmost.
+    const int w = NombreCartes(s.CartesRetournees);
+    for (int b = 1; b <= w / 10 + 1; ++b)
+        for (int k = s.Carteretoune - 1; k >= 0; --k) {
+            const int position = w - k;
+            if (position < 1 || position > CartesParPileMax) continue;
+            AfficheCarte(xRetournees + b + 10 * k, s.PositionY - b, s.CartesRetournees[static_cast<std::size_t>(position)]);
+        }
+
+    if (EtatConseil.ConseilVisible && EtatConseil.SabotSource == n)
+        AfficheCarte(s.PositionX + s.Largeur + 12 + w / 10, s.PositionY - 2 - w / 10, ImageMarqueur);
+}
+
+void DessinePlace(int n) {
+    if (!plateforme::SurfacePrete() || !PlaceValide(n)) return;
+    TEmplacement& e = Emplacements[n];
+    const int c = NombreCartes(e.Cartes);
+
+    if (e.Visible) AfficheEmplacement(e.PositionX, e.PositionY, e.Preums);
+    const bool destination = EtatConseil.ConseilVisible && EtatConseil.Destination == n;
+    const bool source = EtatConseil.ConseilVisible && EtatConseil.PlaceSource == n;
+    if (destination && c == 0) AfficheCarte(e.PositionX, e.PositionY, ImageMarqueur);
+
+    int x = e.PositionX;
+    int y = e.PositionY;
+    if (e.Existe && c > 0) {
+        for (int i = 0; i < c; ++i) {
+            const Decalage d = DecalageSens(e.Sens, e.Ecart, i);
+            x = e.PositionX + d.dx;
+            y = e.PositionY + d.dy;
+            const int position = i + 1;
+            if (e.Visibilite(position))
+                AfficheCarte(x, y, e.Cartes[static_cast<std::size_t>(position)]);
+            else
+                AfficheDos(x, y);
+
+            // Edges belong to the card; a later card or place drawn over it takes the pointer.
+            if (Pointeur.X >= x && Pointeur.X <= x + e.Largeur && Pointeur.Y >= y && Pointeur.Y <= y + e.Hauteur) {
+                Pointeur.PlaceCarte = n;
+                Pointeur.PositionCarte = i;
+            }
+
+            if ((source && i == EtatConseil.PositionCarte) || (destination && i == c - 1))
+                AfficheCarte(x, y, ImageMarqueur);
+        }
+    }
+    // The next card put on this place (flights, automatic play) lands here.
+    e.LastCartePX = x;
+    e.LastCartePY = y;
+}
+
+void DessinePaquet() {
+    if (!plateforme::SurfacePrete() || VolCarte.EnVol) return;
+    int s = 0;
+    int sens = 0;
+    if (PlaceValide(Paquet.PlaceSource)) {
+        s = Emplacements[Paquet.PlaceSource].Ecart;
+        sens = Emplacements[Paquet.PlaceSource].Sens;
+    }
+    if (Paquet.SabotSource > 0) {
+        // A packet from a turned pile fans like the pile itself.
+        sens = 2;
+        s = 10;
+    }
+
+    const int x0 = Pointeur.X - LargeurCarte / 2 - s;
+    const int y0 = Pointeur.Y - HauteurCarte / 2;
+    const int nombre = Paquet.Nombre < 0 ? 0 : (Paquet.Nombre > CartesParPileMax ? CartesParPileMax : Paquet.Nombre);
+
+    // A packet lifted from a heap is carried as a single pile, without the heap's drift.
+    const auto pas = [&](int j) { return sens == 0 ? Decalage{} : DecalageSens(sens, s, j); };
+    // Every shadow first, so that no shadow falls on a card of the packet.
+    for (int j = 0; j < nombre; ++j) {
+        const Decalage d = pas(j);
+        AfficheOmbre(x0 + d.dx + s, y0 + d.dy + s);
+    }
+    for (int j = 0; j < nombre; ++j) {
+        const Decalage d = pas(j);
+        const TCarte carte = Paquet.Cartes[static_cast<std::size_t>(nombre - j)];
+        if (carte != 0) AfficheCarte(x0 + d.dx, y0 + d.dy, carte);
+    }
+}
+
+void DessineVol() {
+    if (!plateforme::SurfacePrete()) return;
+    int x = 0;
+    int y = 0;
+    PositionVol(x, y);
+    if (VolCarte.Carte >= 1)
+        AfficheCarte(x, y, VolCarte.Carte);
+    else
+        AfficheDos(x, y);
+}

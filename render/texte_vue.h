@@ -1,0 +1,7 @@
+// EcritTexte on a borrowed view, for callers that format into reused buffers.
+#pragma once
+#include <string_view>
+
+#include "platform/images.h"
+
+void EcritTexteVue(int x, int y, plateforme::Couleur c, std::string_view texte);
