@@ -2,6 +2,7 @@
 #include "app/demarrage.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdint>
 #include <limits>
 
@@ -52,9 +53,14 @@ int EchelleX(int x) { return DivisionArrondiePair(static_cast<std::int64_t>(x) *
 
 int EchelleY(int y) { return DivisionArrondiePair(static_cast<std::int64_t>(y) * 323, 300); }
 
-bool VerifieInstanceUnique() {
+bool VerifieInstanceUnique(bool avecBoite) {
     if (plateforme::PrendVerrouInstance("ARH")) return true;
-    plateforme::BoiteMessage(TitreApplication, MessageDejaLance);
+    // Also on standard error, so that a terminal or a script sees why nothing opened.
+    std::fprintf(stderr, "%s\n", MessageDejaLance);
+    if (avecBoite && plateforme::InitialiseVideo()) {
+        plateforme::BoiteMessage(TitreApplication, MessageDejaLance);
+        plateforme::TermineVideo();
+    }
     return false;
 }
 

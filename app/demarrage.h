@@ -5,9 +5,10 @@
 // Title of the application and of its main window.
 inline constexpr const char* TitreApplication = "Valmorette";
 
-// Takes the single-instance lock. When another copy already runs, shows the refusal and
-// returns false; nothing else has been shown then.
-bool VerifieInstanceUnique();
+// Takes the single-instance lock. When another copy already runs, writes the refusal on
+// standard error, shows it in a message box when `avecBoite` and a display allow, and returns
+// false; nothing else has been shown then.
+bool VerifieInstanceUnique(bool avecBoite);
 // Creation of the main window: records the program folder.
 void FormCreate();
 // The drawing surface has been set up: false (after the message box) when it cannot be drawn on.

@@ -38,7 +38,7 @@ int ExecuteProgramme(const OptionsProgramme& options) {
     if (options.graine) plateforme::FixeGraine(*options.graine);
     // The dummy video driver keeps the whole window machinery, timers included, off screen.
     if (options.sansFenetre) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (!VerifieInstanceUnique()) return 1;
+    if (!VerifieInstanceUnique(!options.sansFenetre)) return 1;
     if (!Demarre()) {
         Termine();
         return 1;
