@@ -4,6 +4,7 @@
 #include "library/chargement.h"
 #include "library/collections.h"
 #include "library/dossiers.h"
+#include "library/listes.h"
 #include "library/outils_chargement.h"
 #include "model/message.h"
 #include "model/table.h"
@@ -67,7 +68,8 @@ void ChargeFond(int n) {
 
     plateforme::DefinirTransparence(CollectionTable, ImageFond, false);
     if (nom.empty()) {
-        Trace("Fond " + std::to_string(n) + " absent de la liste. Non Charg\xE9..");
+        // At start-up the table reset comes before the backgrounds are listed: nothing to say.
+        if (CompteListe(4) > 0) Trace("Fond " + std::to_string(n) + " absent de la liste. Non Charg\xE9..");
     } else {
         const std::string cheminProgramme = dossier + nom + ".jpg";
         const std::string u = DossierUtilisateur();

@@ -1,6 +1,7 @@
 // The list boxes' content: folder listings, adding past the end, removing the selected line.
 #include <string>
 
+#include "library/chargement.h"
 #include "library/listes.h"
 #include "model/trace.h"
 #include "outils_test.h"
@@ -94,6 +95,34 @@ TEST_F(Listes_, LaDerniereLigneSupprimeeLaisseUneFinVide) {
     EXPECT_EQ(Listes[9].Items[900], "");
     SupprimeLigne(9, 901);  // out of range: nothing happens
     EXPECT_EQ(Listes[9].Items[899], "l900");
+}
+
+TEST_F(Listes_, AjouterUnFavori) {
+    Jeu.Tx[24] = "ajout\xE9";
+    Jeu.Tx[25] = "d\xE9j\xE0 l\xE0";
+    Jeu.Tx[89] = "choisissez un jeu";
+    Jeu.Tx[166] = "pas pendant un voyage";
+    AjouteLigne(2, "Klondike");
+    AjouteLigne(2, "Golf");
+    AjouteLigne(3, "Golf");
+    struct Cas {
+        bool carte;
+        int selection;
+        const char* message;
+        const char* ligne2;  // favourites line 2 afterwards
+    };
+    for (const Cas c : {Cas{true, 1, "pas pendant un voyage", ""}, Cas{false, 0, "choisissez un jeu", ""},
+                        Cas{false, 5, "choisissez un jeu", ""},  // an empty line is no game
+                        Cas{false, 2, "d\xE9j\xE0 l\xE0", ""}, Cas{false, 1, "ajout\xE9", "Klondike"},
+                        Cas{false, 1, "d\xE9j\xE0 l\xE0", "Klondike"}}) {
+        SCOPED_TRACE(c.message);
+        Etat.Voyage.CarteAffichee = c.carte ? 1 : 0;
+        Listes[2].Selection = c.selection;
+        AjouteFavori();
+        EXPECT_EQ(Etat.Message.Texte, c.message);
+        EXPECT_EQ(Listes[3].Items[2], c.ligne2);
+        EXPECT_EQ(Listes[3].Items[3], "");
+    }
 }
 
 }  // namespace
