@@ -1,6 +1,7 @@
 // Solid-colour test pictures loaded into picture slots, and pixel readers for the drawing tests.
 #pragma once
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "library/collections.h"
@@ -14,16 +15,19 @@ inline std::uint32_t Rgb(plateforme::Couleur c) {
     return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b;
 }
 
-// Fills slot (collection, indice) with a plain picture written as a BMP file into `dossier`.
+// Fills slot (collection, indice) with a plain picture, written as a BMP file into `dossier`
+// under a name made of its size and colour (so a picture written by an earlier test is reused).
 inline void ChargeUnie(const std::string& dossier, int collection, int indice, int largeur, int hauteur,
                        plateforme::Couleur c) {
-    plateforme::ImageRGB image;
-    image.largeur = largeur;
-    image.hauteur = hauteur;
-    for (int i = 0; i < largeur * hauteur; ++i) image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
-    const std::string chemin =
-        dossier + "c" + std::to_string(collection) + "_" + std::to_string(indice) + ".bmp";
-    ASSERT_TRUE(plateforme::EcritBmp(chemin, image));
+    const std::string chemin = dossier + std::to_string(largeur) + "x" + std::to_string(hauteur) + "_" +
+                               std::to_string(Rgb(c)) + ".bmp";
+    if (!std::filesystem::exists(chemin)) {
+        plateforme::ImageRGB image;
+        image.largeur = largeur;
+        image.hauteur = hauteur;
+        for (int i = 0; i < largeur * hauteur; ++i) image.rgb.insert(image.rgb.end(), {c.r, c.g, c.b});
+        ASSERT_TRUE(plateforme::EcritBmp(chemin, image));
+    }
     std::string erreur;
     ASSERT_TRUE(plateforme::ChargeImage(collection, indice, chemin, erreur)) << erreur;
     plateforme::DefinirTransparence(collection, indice, false);
@@ -45,7 +49,8 @@ protected:
         TestJeu::SetUp();
         plateforme::ViderImages();
         ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
-        dossier = DossierTemporaire();
+        static const std::string partage = DossierTemporaire();
+        dossier = partage;
     }
     void TearDown() override { plateforme::TermineSurface(); }
     void Charge(int collection, int indice, int largeur, int hauteur, plateforme::Couleur c) {
