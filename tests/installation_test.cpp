@@ -117,9 +117,10 @@ TEST(Installation, WindowFrameKeyDecodesExactly) {
     ASSERT_GE(im.largeur, 530);  // drawn at (70, 80), it must cover the windows up to (600, 430)
     ASSERT_GE(im.hauteur, 350);
     const int l = im.largeur, h = im.hauteur;
-    // The four notched corners are key; the panel is not.
-    for (auto [x, y] : {std::pair{0, 0}, {15, 7}, {7, 15}, {l - 1, 0}, {l - 16, 7}, {0, h - 1}, {7, h - 16}, {l - 1, h - 1}})
-        EXPECT_EQ(Lit(im, x, y), BleuFenetre) << x << "," << y;
+    // The four cut corners are key, every pixel of them; the panel is not.
+    for (auto [cx, cy] : {std::pair{0, 0}, {l - 8, 0}, {0, h - 8}, {l - 8, h - 8}})
+        for (int y = cy; y < cy + 8; ++y)
+            for (int x = cx; x < cx + 8; ++x) EXPECT_EQ(Lit(im, x, y), BleuFenetre) << x << "," << y;
     int cles = 0;
     for (int y = 20; y < h - 20; ++y)
         for (int x = 20; x < l - 20; ++x) cles += Lit(im, x, y) == BleuFenetre;

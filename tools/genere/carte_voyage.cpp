@@ -114,16 +114,13 @@ float DistanceRect(float x, float y, float x0, float y0, float x1, float y1) {
 }
 
 // Signed distance to the coast, negative on land: the mainland around the grid (with the land east of
-// it), a few islets off its coasts, and the straits along the cell edges between landmasses.
+// it) and the straits along the cell edges between landmasses.
 float Cote_(float x, float y, const std::vector<Bord>& detroits) {
     const float n = BruitFractal(x / 60, y / 60, 4, 41);
     float grille = std::min(DistanceRect(x, y, X0, Y0, X0 + Cote * Colonnes, Y0 + Cote * Rangees),
                             DistanceRect(x, y, 750, 110, 790, 330));
     grille = std::min(grille, DistanceRect(x, y, 750, 340, 800, 400));
-    float terre = grille - (3 + 34 * n);
-    const float ilot = (0.76f - BruitFractal(x / 28, y / 28, 3, 51)) * 140 + std::max(0.f, 40 - grille) * 3 +
-                       std::max(0.f, grille - 120) * 3 + std::max(0.f, x - 860) * 3;
-    terre = std::min(terre, ilot);
+    const float terre = grille - (3 + 30 * n);
     const float hx = x + 16 * (BruitFractal(x / 45, y / 45, 3, 43) - 0.5f);
     const float hy = y + 16 * (BruitFractal(x / 45, y / 45, 3, 44) - 0.5f);
     float mer = 1e9f;
@@ -178,10 +175,10 @@ void GenereCarteVoyage(Sortie& sortie, const std::string& fichierPays) {
     const Grille g = LitGrille(fichierPays);
     std::vector<Bord> detroits, frontieres;
     Bords(g, detroits, frontieres);
-    // The land east of the map takes the tint of the country of the same name, if any.
-    int est = -1;
-    for (const Pays& p : g.liste)
-        if (p.nom == g.est) est = p.teinte;
+    // The land east of the map continues the countries of the last column; it is named only when it
+    // is not one of them.
+    bool estNomme = false;
+    for (const Pays& p : g.liste) estNomme = estNomme || p.nom == g.est;
     Toile t(L, H);
     for (int y = 0; y < H; ++y)
         for (int x = 0; x < L; ++x) {
@@ -200,9 +197,7 @@ void GenereCarteVoyage(Sortie& sortie, const std::string& fichierPays) {
                 const int cx = std::clamp(static_cast<int>(std::floor((wx - X0) / Cote)), 0, Colonnes - 1);
                 const int cy = std::clamp(static_cast<int>(std::floor((wy - Y0) / Cote)), 0, Rangees - 1);
                 const float horsGrille = DistanceRect(fx, fy, X0, Y0, X0 + Cote * Colonnes, Y0 + Cote * Rangees);
-                if (horsGrille > 30) c = Hex(0xd8ccb0);
-                else if (wx >= X0 + Cote * Colonnes) c = (cy == 5 && est >= 0) ? Teintes[est] : Hex(0xd8ccb0);
-                else c = Teintes[g.liste[static_cast<size_t>(g.pays[cx][cy])].teinte];
+                c = horsGrille > 45 ? Hex(0xd8ccb0) : Teintes[g.liste[static_cast<size_t>(g.pays[cx][cy])].teinte];
                 float frontiere = 1e9f;
                 for (const Bord& b : frontieres) frontiere = std::min(frontiere, DistanceSegment(wx, wy, b.a, b.b));
                 if (frontiere < 4) c = Assombrit(c, 0.06f * (1 - frontiere / 4));
@@ -236,20 +231,20 @@ void GenereCarteVoyage(Sortie& sortie, const std::string& fichierPays) {
         Etiquette(t, p.nom, X0 + Cote * (lx + 0.5f), Y0 + Cote * (ly + 0.5f), p.cases.size() > 3 ? 12 : 10,
                   static_cast<float>(Cote * largeurCases - 4));
     }
-    if (!g.est.empty() && est < 0) Etiquette(t, g.est, 775, 375, 10, 46);
+    if (!g.est.empty() && !estNomme) Etiquette(t, g.est, 775, 375, 10, 46);
     // Cartouche and compass rose in the open sea.
     const Forme cartouche = RectangleArrondi(860, 80, 1220, 170, 10);
     Ombre(t, cartouche, 4, 6, 6, {0, 0, 0}, 0.35f);
     Remplit(t, cartouche, DegradeVertical(80, Hex(0xfbf2d8), 170, Hex(0xe8d8b0)));
     Remplit(t, Contour(Dilate(cartouche, -3), 1.5f), Hex(0x7a4a28));
-    TexteCentre(t, Fonte::Serif, 26, true, "Carte des voyages", 1040, 112, Uni(Hex(0x4a2a14)));
-    TexteCentre(t, Fonte::Sans, 12, false, "De pays en pays, une réussite à chaque étape", 1040, 146, Uni(Hex(0x6a4a30)));
+    TexteCentre(t, Fonte::Serif, 24, true, "Carte des voyages", 1040, 112, Uni(Hex(0x4a2a14)));
+    TexteCentre(t, Fonte::Sans, 11, false, "De pays en pays, une réussite à chaque étape", 1040, 146, Uni(Hex(0x6a4a30)));
     Rose(t, 1040, 320, 80);
     const Forme legende = RectangleArrondi(860, 450, 1220, 530, 8);
     Remplit(t, legende, Hex(0xf4ead0), 0.85f);
     Remplit(t, Contour(legende, 1.2f), Hex(0x7a4a28));
-    TexteCentre(t, Fonte::Sans, 12, false, "Cliquez sur un pays voisin pour vous y rendre.", 1040, 474, Uni(Hex(0x3a2410)));
-    TexteCentre(t, Fonte::Sans, 12, false, "Chaque étape se paie ; chaque victoire rapporte.", 1040, 504, Uni(Hex(0x3a2410)));
+    TexteCentre(t, Fonte::Sans, 12, false, "Cliquez sur un pays voisin pour y aller.", 1040, 474, Uni(Hex(0x3a2410)));
+    TexteCentre(t, Fonte::Sans, 12, false, "Chaque étape coûte, chaque victoire rapporte.", 1040, 504, Uni(Hex(0x3a2410)));
     sortie.Jpeg("bitmaps/background/0000.jpg", t, 92);
 }
 

@@ -14,10 +14,14 @@ namespace {
 constexpr int L = 592, H = 424;  // multiples of 8; drawn at (70, 80)
 constexpr std::uint8_t Cle[3] = {0, 0, 254};
 
-// Corners notched in two 8-pixel steps.
-bool DansCadre(int x, int y) {
-    const int bx = std::min(x, L - 1 - x) / 8, by = std::min(y, H - 1 - y) / 8;
-    return !((bx == 0 && by <= 1) || (bx == 1 && by == 0));
+// A square frame with its four corner blocks cut away.
+bool DansCadre(int x, int y) { return std::min(x, L - 1 - x) >= 8 || std::min(y, H - 1 - y) >= 8; }
+
+// The frame's outline (corners notched by 8 pixels) moved `r` pixels inwards.
+Forme Contour8(float r) {
+    const float l = L, h = H, e = 8 + r;
+    return Polygone({{e, r}, {l - e, r}, {l - e, e}, {l - r, e}, {l - r, h - e}, {l - e, h - e}, {l - e, h - r},
+                     {e, h - r}, {e, h - e}, {r, h - e}, {r, e}, {e, e}});
 }
 
 Toile Cadre() {
@@ -31,7 +35,8 @@ Toile Cadre() {
         }
     const float m = 18;
     const Forme panneau = RectangleArrondi(m, m, L - m, H - m, 10);
-    Remplit(t, Contour(RectangleArrondi(10, 10, L - 10, H - 10, 8), 1.6f), or_);
+    Remplit(t, Contour(Contour8(1.5f), 2.2f), or_);
+    Remplit(t, Contour(Contour8(5.5f), 1), Assombrit(or_, 0.3f));
     Remplit(t, Dilate(panneau, 3), Assombrit(or_, 0.35f));
     Remplit(t, panneau, [](float x, float y) {
         const float dx = (x - L / 2.f) / (L / 2.f), dy = (y - H / 2.f) / (H / 2.f);

@@ -125,12 +125,12 @@ Toile Titre() {
         if (std::abs(u - 0.45f) < 0.04f) c = Eclaircit(c, 0.3f);
         return Eclaircit(c, 0.08f * std::sin(px / 23));
     });
-    TexteCentre(t, Fonte::Serif, 30, true, "Réussites et patiences", 622, 268, Uni(Hex(0xf6ecd0)));
-    const float places[4] = {-262, -228, 228, 262};
-    for (int k = 0; k < 4; ++k) {
-        const float cx = 622 + places[k];
-        Remplit(t, Symbole(k + 1, cx, 268, 20), EnseigneRouge(k + 1) ? Hex(0xe04040) : Hex(0xf6ecd0));
-    }
+    const Masque sousTitre = Rogne(Texte(Fonte::Serif, 30, true, "Réussites et patiences"));
+    const float demi = static_cast<float>(sousTitre.largeur) / 2;
+    PeinsMasque(t, sousTitre, 622 - demi, 268 - static_cast<float>(sousTitre.hauteur) / 2, Hex(0xf6ecd0));
+    const float places[4] = {-demi - 52, -demi - 24, demi + 24, demi + 52};
+    for (int k = 0; k < 4; ++k)
+        Remplit(t, Symbole(k + 1, 622 + places[k], 268, 20), EnseigneRouge(k + 1) ? Hex(0xe04040) : Hex(0xf6ecd0));
     return t;
 }
 

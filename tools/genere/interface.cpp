@@ -332,7 +332,7 @@ Toile Banniere(const Habillage& h, const std::string& titre, const std::string& 
     Remplit(t, Contour(Dilate(corps, -9), 1.3f), Eclaircit(h.bord, 0.2f));
     for (int k = 0; k < 4; ++k) {
         const float x = k < 2 ? 100.f + 26.f * static_cast<float>(k) : 634.f + 26.f * static_cast<float>(k - 2);
-        Remplit(t, Symbole(k + 1, x, 110, 22), k % 2 ? Hex(0xf4ecdc) : Hex(0xffd0c8), 0.9f);
+        Remplit(t, Symbole(k + 1, x, 110, 22), EnseigneRouge(k + 1) ? Hex(0xff9a8a) : Hex(0xf4ecdc), 0.9f);
     }
     Masque m = Rogne(Texte(Fonte::Serif, 64, true, titre));
     if (m.largeur > 440) m = Etire(m, 440.f / static_cast<float>(m.largeur), 440.f / static_cast<float>(m.largeur));
@@ -341,7 +341,9 @@ Toile Banniere(const Habillage& h, const std::string& titre, const std::string& 
     PeinsMasque(t, Flou(halo, 3), x - 6 + 3, y - 6 + 5, Rgb{0, 0, 0}, 0.6f);
     PeinsMasque(t, halo, x - 3, y - 3, Hex(0x2a1806));
     PeinsMasque(t, m, x, y, DegradeVertical(y, Hex(0xfff6c0), y + static_cast<float>(m.hauteur), Hex(0xe0a030)));
-    TexteCentre(t, Fonte::Serif, 22, true, sousTitre, 380, 160, Uni(Hex(0xf8f0dc)));
+    Masque ligne = Rogne(Texte(Fonte::Serif, 22, true, sousTitre));
+    if (ligne.largeur > 460) ligne = Etire(ligne, 460.f / static_cast<float>(ligne.largeur), 460.f / static_cast<float>(ligne.largeur));
+    PeinsMasque(t, ligne, 380 - static_cast<float>(ligne.largeur) / 2, 160 - static_cast<float>(ligne.hauteur) / 2, Hex(0xf8f0dc));
     return t;
 }
 
