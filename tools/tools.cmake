@@ -6,8 +6,12 @@ target_link_libraries(valmorette_genere PRIVATE valmorette_platform)
 
 set(VALMORETTE_PAYS ${CMAKE_SOURCE_DIR}/data/txt/voyage.dta)
 set(VALMORETTE_ASSETS_TEMOIN ${CMAKE_BINARY_DIR}/valmorette_assets.stamp)
+# A few of the written files stand for the whole tree, so that a deleted tree is written again.
 add_custom_command(
   OUTPUT ${VALMORETTE_ASSETS_TEMOIN}
+         ${CMAKE_BINARY_DIR}/bitmaps/cards/1.bmp
+         ${CMAKE_BINARY_DIR}/bitmaps/Fenetres/fenetre.jpg
+         ${CMAKE_BINARY_DIR}/Sons/0.wav
   COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
           $<TARGET_FILE:valmorette_genere> ${CMAKE_BINARY_DIR} ${VALMORETTE_PAYS}
   COMMAND ${CMAKE_COMMAND} -E touch ${VALMORETTE_ASSETS_TEMOIN}

@@ -25,7 +25,7 @@ using Dessin = std::function<void(Toile&, const Habillage&, bool)>;
 // Fills an icon shape with a small drop shadow.
 void Glyphe(Toile& t, const Forme& f, Rgb c, bool survol) {
     Remplit(t, Deplace(f, 0.8f, 1.4f), Rgb{0, 0, 0}, 0.55f);
-    Remplit(t, f, survol ? Eclaircit(c, 0.35f) : c);
+    Remplit(t, f, survol ? Eclaircit(c, 0.2f) : c);
 }
 
 Toile Bouton(const Habillage& h, bool survol, const Dessin& icone) {
@@ -65,9 +65,13 @@ Forme Croix(float cx, float cy, float r, float e) {
 
 // Curved arrow turning back to the left (undo); redo is its mirror image.
 Forme FlecheRetour() {
-    const float cx = 26, cy = 26, r = 9;
-    const Forme arc = Arc(cx, cy, r, -Pi * 0.55f, Pi, 4.2f);
-    const Forme tete = Polygone({{cx - r - 6.5f, cy - 1}, {cx - r + 6.5f, cy - 1}, {cx - r, cy + 8}});
+    const float cx = 25, cy = 27, r = 10, a0 = -Pi * 0.3f, a1 = Pi * 0.92f;
+    const Forme arc = Arc(cx, cy, r, a0, a1, 4.2f);
+    const Point bout{cx + r * std::cos(a1), cy - r * std::sin(a1)};
+    const Point tangente{-std::sin(a1), -std::cos(a1)}, rayon{std::cos(a1), -std::sin(a1)};
+    const Forme tete = Polygone({{bout.x + tangente.x * 8, bout.y + tangente.y * 8},
+                                 {bout.x + rayon.x * 6.5f - tangente.x, bout.y + rayon.y * 6.5f - tangente.y},
+                                 {bout.x - rayon.x * 6.5f - tangente.x, bout.y - rayon.y * 6.5f - tangente.y}});
     return Union(arc, tete);
 }
 
