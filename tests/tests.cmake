@@ -10,6 +10,8 @@ target_compile_definitions(valmorette_tests PRIVATE
 if(TARGET valmorette_assets)
   add_dependencies(valmorette_tests valmorette_assets)
 endif()
+# Some tests run the program itself (command line, single instance, window under Xvfb).
+add_dependencies(valmorette_tests valmorette)
 gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS unit

@@ -1,0 +1,137 @@
+// The real program on a virtual X server: its window, and the refusal of a second copy while the
+// first one runs. Skipped where Xvfb, xdotool or xwininfo are not installed.
+#include <filesystem>
+#include <regex>
+
+#include "outils_test.h"
+#include "processus_test.h"
+
+namespace {
+
+bool Installe(const std::string& outil) {
+    const char* chemin = std::getenv("PATH");
+    std::stringstream dossiers(chemin ? chemin : "/usr/bin:/bin");
+    for (std::string d; std::getline(dossiers, d, ':');)
+        if (::access((d + "/" + outil).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
+struct FenetreX {
+    std::string id;
+    int largeur = 0, hauteur = 0;
+};
+
+class FenetreSousX : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* outil : {"Xvfb", "xdotool", "xwininfo"})
+            if (!Installe(outil)) GTEST_SKIP() << outil << " n'est pas installé";
+        dossier = test::DossierTemporaire();
+        std::filesystem::create_directories(dossier + "home");
+        int n = 100 + static_cast<int>(::getpid() % 200);
+        while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
+               std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
+            ++n;
+        ecran = ":" + std::to_string(n);
+        serveurX = test::Lance({"/bin/sh", "-c", "exec Xvfb " + ecran + " -screen 0 1600x900x24 -nolisten tcp"}, {},
+                               dossier + "xvfb.out", dossier + "xvfb.err");
+        ASSERT_NE(serveurX, 0);
+        ASSERT_TRUE(test::AttendQue(
+            [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10000))
+            << test::LitTout(dossier + "xvfb.err");
+        environnement = {{"DISPLAY", ecran}, {"HOME", dossier + "home"}, {"SDL_VIDEODRIVER", ""},
+                         {"SDL_AUDIODRIVER", "dummy"}};
+    }
+    void TearDown() override {
+        for (pid_t pid : lances) test::Tue(pid);
+        test::Tue(serveurX);
+    }
+
+    pid_t Lance(std::vector<std::string> arguments, const std::string& nom) {
+        arguments.insert(arguments.begin(), test::DossierConstruction() + "valmorette");
+        const pid_t pid = test::Lance(arguments, environnement, dossier + nom + ".out", dossier + nom + ".err");
+        if (pid != 0) lances.push_back(pid);
+        return pid;
+    }
+
+    std::string X(const std::string& commande) { return test::Commande(commande, environnement, dossier); }
+
+    // Every top-level window titled "Valmorette", with its size.
+    std::vector<FenetreX> Fenetres() {
+        std::vector<FenetreX> fenetres;
+        const std::regex ligne(R"((0x[0-9a-f]+) "Valmorette":.*?\s(\d+)x(\d+)\+)");
+        std::stringstream arbre(X("xwininfo -root -tree"));
+        for (std::string l; std::getline(arbre, l);) {
+            std::smatch m;
+            if (std::regex_search(l, m, ligne)) fenetres.push_back({m[1], std::stoi(m[2]), std::stoi(m[3])});
+        }
+        return fenetres;
+    }
+
+    // The program's main window once it has settled (the start-up may replace a first window
+    // by another); empty if none shows within the delay.
+    FenetreX FenetrePrincipale(int delaiMs) {
+        FenetreX precedente, stable;
+        test::AttendQue(
+            [&] {
+                FenetreX trouvee;
+                for (const FenetreX& f : Fenetres())
+                    if (f.largeur == 1244) trouvee = f;
+                if (!trouvee.id.empty() && trouvee.id == precedente.id) stable = trouvee;
+                precedente = trouvee;
+                return !stable.id.empty();
+            },
+            delaiMs);
+        if (stable.id.empty()) return stable;
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        for (const FenetreX& f : Fenetres())
+            if (f.id == stable.id) return f;
+        return FenetrePrincipale(delaiMs);
+    }
+
+    std::string dossier, ecran;
+    pid_t serveurX = 0;
+    std::map<std::string, std::string> environnement;
+    std::vector<pid_t> lances;
+};
+
+TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
+    const pid_t premiere = Lance({}, "premiere");
+    ASSERT_NE(premiere, 0);
+    const FenetreX principale = FenetrePrincipale(20000);
+    ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "premiere.err");
+    EXPECT_EQ(principale.hauteur, 700);
+    const std::string infos = X("xwininfo -id " + principale.id);
+    EXPECT_NE(infos.find("Width: 1244"), std::string::npos) << infos;
+    EXPECT_NE(infos.find("Height: 700"), std::string::npos) << infos;
+    EXPECT_EQ(X("xdotool getwindowname " + principale.id), "Valmorette\n");
+
+    // The second copy says why in a message box (and on standard error), then ends.
+    const pid_t seconde = Lance({}, "seconde");
+    ASSERT_NE(seconde, 0);
+    int code = -1;
+    ASSERT_TRUE(test::AttendQue(
+        [&] {
+            for (const FenetreX& f : Fenetres())
+                if (f.id != principale.id) X("xdotool key --window " + f.id + " Return");
+            code = test::AttendFin(seconde, 200);
+            return code != -1;
+        },
+        20000));
+    EXPECT_EQ(code, 1);
+    EXPECT_NE(test::LitTout(dossier + "seconde.err").find("Merci de ne lancer l'application qu'une seule fois"),
+              std::string::npos);
+    EXPECT_TRUE(test::TourneEncore(premiere));
+    const auto restantes = Fenetres();
+    ASSERT_EQ(restantes.size(), 1u);
+    EXPECT_EQ(restantes[0].id, principale.id);
+
+    // Killed outright, the first copy leaves no lock: a new one opens its window.
+    test::Tue(premiere);
+    ASSERT_TRUE(test::AttendQue([&] { return Fenetres().empty(); }, 10000));
+    const pid_t troisieme = Lance({"--duree-max", "4000"}, "troisieme");
+    EXPECT_EQ(FenetrePrincipale(20000).largeur, 1244);
+    EXPECT_EQ(test::AttendFin(troisieme, 30000), 0) << test::LitTout(dossier + "troisieme.err");
+}
+
+}  // namespace
