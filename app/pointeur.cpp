@@ -111,9 +111,16 @@ void DXMouseDown(int bouton) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
     }
+    // The open screen acts on the press at its next pass (the widgets read the click state).
     if (Jeu.EcranCourant > 0) {
         Jeu.ModeClic = 1;
+        Etat.EtatClic = 1;
         Jeu.TickAppui = plateforme::MaintenantMs();
+        return;
+    }
+    // The travel map takes the press as a request to move to the cell under the pointer.
+    if (Etat.Voyage.CarteAffichee) {
+        Etat.Voyage.DeplacementDemande = 1;
         return;
     }
     TermineFinDePartie();
@@ -123,8 +130,12 @@ void DXMouseDown(int bouton) {
 
 void DXMouseUp(int /*bouton*/) {
     if (Jeu.DonneEnCours || VolCarte.EnVol) return;
+    // A held scroll button repeats until the release; any other press was one action.
     if (Jeu.EcranCourant > 0) {
-        if (Jeu.DefilementListe) Jeu.ModeClic = 0;
+        if (Etat.DefilementDemande) {
+            Jeu.ModeClic = 0;
+            Etat.EtatClic = 0;
+        }
         return;
     }
     if (!Paquet.EnMain || NombreCartes(Paquet.Cartes) == 0) return;

@@ -154,12 +154,29 @@ TEST_F(Survol, UnEcranOuvertPrendLesAppuisPourLuiSeul) {
     plateforme::AvanceHorloge(250);
     DXMouseDown(0);
     EXPECT_EQ(Jeu.ModeClic, 1);
+    EXPECT_EQ(Etat.EtatClic, 1);
     EXPECT_EQ(Jeu.TickAppui, 100250u);
     EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), 0);
     // While a screen is open, movements only follow the pointer.
     DXMouseMove(600, 10);
     EXPECT_EQ(Pointeur.X, 600);
     EXPECT_EQ(Pointeur.Sabot, 1);
+    // The release ends the press only where a scroll button kept it alive.
+    DXMouseUp(0);
+    EXPECT_EQ(Etat.EtatClic, 1);
+    Etat.DefilementDemande = true;
+    DXMouseUp(0);
+    EXPECT_EQ(Etat.EtatClic, 0);
+    EXPECT_EQ(Jeu.ModeClic, 0);
+}
+
+TEST_F(Survol, SurLaCarteDeVoyageUnAppuiDemandeLeDeplacement) {
+    Sabot(1, 100, 100, 5);
+    DXMouseMove(120, 120);
+    Etat.Voyage.CarteAffichee = 1;
+    DXMouseDown(0);
+    EXPECT_EQ(Etat.Voyage.DeplacementDemande, 1);
+    EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), 0);
 }
 
 TEST_F(Survol, LAppuiApresUneVictoireEnregistreLeScoreEtVideLaTable) {
