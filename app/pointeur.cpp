@@ -107,6 +107,9 @@ void DXMouseMove(int x, int y) {
 
 void DXMouseDown(int bouton) {
     if (VolCarte.EnVol) return;
+    // A press while a packet is still held (its release went to another window, or a second
+    // button) would lift new cards over it and lose it; the next release puts it down.
+    if (Paquet.EnMain) return;
     if (Jeu.ImageDepart) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);

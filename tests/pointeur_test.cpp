@@ -213,6 +213,28 @@ TEST_F(Survol, LAppuiApresLeTempsEcouleVideLaTableSansScore) {
     EXPECT_FALSE(Emplacements[5].Existe);
 }
 
+TEST_F(Survol, UnAppuiPendantQuUnPaquetEstTenuNeLeRemplacePas) {
+    ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
+    Place(5, 300, 100, {39, 12});
+    Place(6, 400, 100, {5});
+    test::Image();
+    test::PointeSur(test::DessusX(5), test::DessusY(5));
+    DXMouseDown(0);
+    ASSERT_TRUE(Paquet.EnMain);
+    test::Image();
+    // The release was lost; the next press lands on the other column, then comes a release.
+    test::PointeSur(test::DessusX(6), test::DessusY(6));
+    DXMouseDown(0);
+    DXMouseDown(1);
+    EXPECT_EQ(Paquet.Cartes[1], 12);
+    EXPECT_EQ(NombreCartes(Emplacements[6].Cartes), 1);
+    DXMouseUp(0);
+    ASSERT_TRUE(test::AttendAtterrissage());
+    EXPECT_EQ(NombreCartes(Emplacements[5].Cartes) + NombreCartes(Emplacements[6].Cartes), 3);
+    EXPECT_FALSE(Paquet.EnMain);
+    plateforme::TermineSurface();
+}
+
 TEST_F(Survol, RetourSurSaProprePlaceSansTexteNiCoupEnregistre) {
     ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
     Place(5, 300, 100, {39, 12});  // Roi de Pique, Dame de Carreau
