@@ -11,6 +11,7 @@
 namespace {
 
 using namespace test;
+using namespace test::modele;
 
 class Coups : public TestJeu {
 protected:

@@ -10,8 +10,8 @@
 
 namespace {
 
-using test::Contenu;
-using test::ImagesJusquAuRepos;
+using test::modele::Contenu;
+using test::modele::ImagesJusquAuRepos;
 
 class Donne : public test::TestJeu {};
 
@@ -21,7 +21,7 @@ const std::vector<int> DonneGraine12345 = {
     30, 12, 5,  51, 8,  46, 11, 20, 3,  13, 1,  29, 39, 42, 19, 34, 18, 4,  25, 32, 41, 48, 43, 37, 23, 52};
 
 TEST_F(Donne, LaGrainePriseAuDepartFixeLeMelange) {
-    test::Sabot(1, {});
+    test::modele::Sabot(1, {});
     Creationdepartie();
     EXPECT_EQ(Contenu(Sabots[1].Cartes), DonneGraine12345);
     EXPECT_EQ(CarteDessus(Sabots[1].Cartes), 52);
@@ -51,7 +51,7 @@ TEST_F(Donne, CompositionDesJeuxParForme) {
 }
 
 TEST_F(Donne, UnePiocheToutPiqueDonneQuatreFoisChaqueRang) {
-    test::Sabot(1, {}).Forme = 3;
+    test::modele::Sabot(1, {}).Forme = 3;
     Creationdepartie();
     std::array<int, 14> rangs{};
     for (int i = 1; i <= 52; ++i) {
@@ -62,12 +62,12 @@ TEST_F(Donne, UnePiocheToutPiqueDonneQuatreFoisChaqueRang) {
 }
 
 TEST_F(Donne, ChaquePlaceRecoitLesCartesDuDessusDansLOrdre) {
-    test::Sabot(1, {}).PositionX = 400;
-    TEmplacement& p1 = test::Place(1, {}, {}, 53);
+    test::modele::Sabot(1, {}).PositionX = 400;
+    TEmplacement& p1 = test::modele::Place(1, {}, {}, 53);
     p1.NbCartes = 7;
     p1.CartesCachees = 1;
-    test::Place(2).NbCartes = 0;
-    test::Place(3).NbCartes = 3;
+    test::modele::Place(2).NbCartes = 0;
+    test::modele::Place(3).NbCartes = 3;
     Emplacements[4].NbCartes = 5;  // does not exist
     Creationdepartie();
     ASSERT_TRUE(Jeu.DonneEnCours);
@@ -89,8 +89,8 @@ TEST_F(Donne, ChaquePlaceRecoitLesCartesDuDessusDansLOrdre) {
 }
 
 TEST_F(Donne, LesCartesVolentFaceCacheeEn50ms) {
-    test::Sabot(1, {});
-    test::Place(1).NbCartes = 1;
+    test::modele::Sabot(1, {});
+    test::modele::Place(1).NbCartes = 1;
     Creationdepartie();
     DistributionenCours();
     EXPECT_TRUE(VolCarte.EnVol);
@@ -102,17 +102,17 @@ TEST_F(Donne, LesCartesVolentFaceCacheeEn50ms) {
 }
 
 TEST_F(Donne, DeuxPiochesCompletentLesPlacesEnDeuxPasses) {
-    test::Sabot(1, {});
-    test::Sabot(2, {});
-    test::Place(1).NbCartes = 30;
-    test::Place(2).NbCartes = 30;
+    test::modele::Sabot(1, {});
+    test::modele::Sabot(2, {});
+    test::modele::Place(1).NbCartes = 30;
+    test::modele::Place(2).NbCartes = 30;
     Creationdepartie();
     std::vector<int> fin;
     // Snapshot is taken only once, after the last pass.
     int passes = 0;
     int sabotPrecedent = CurseurDonne.Sabot;
     for (int i = 0; i < 20000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++i) {
-        test::Image();
+        test::modele::Image();
         if (CurseurDonne.Sabot != sabotPrecedent) {
             ++passes;
             sabotPrecedent = CurseurDonne.Sabot;
@@ -130,7 +130,7 @@ TEST_F(Donne, DeuxPiochesCompletentLesPlacesEnDeuxPasses) {
 }
 
 TEST_F(Donne, SansPiocheRienNeSeDonne) {
-    test::Place(1).NbCartes = 4;
+    test::modele::Place(1).NbCartes = 4;
     Creationdepartie();
     EXPECT_FALSE(Jeu.DonneEnCours);
     EXPECT_EQ(Jeu.NbCoups, 0);
@@ -138,8 +138,8 @@ TEST_F(Donne, SansPiocheRienNeSeDonne) {
 }
 
 TEST_F(Donne, LaDonneCommenceParLaPremierePiocheExistante) {
-    test::Sabot(2, {});
-    test::Place(1).NbCartes = 1;
+    test::modele::Sabot(2, {});
+    test::modele::Place(1).NbCartes = 1;
     Creationdepartie();
     EXPECT_EQ(CurseurDonne.Sabot, 2);
     ImagesJusquAuRepos();
@@ -147,17 +147,17 @@ TEST_F(Donne, LaDonneCommenceParLaPremierePiocheExistante) {
 }
 
 TEST_F(Donne, RemplitPlaceEnvoieUneCarteCacheeALaPremierePlaceVide) {
-    test::Sabot(1, {});
-    test::Sabot(2, {test::Pi(4)});
-    test::Place(1, {test::Co(2)});
-    test::Place(2);
-    test::Place(3);
+    test::modele::Sabot(1, {});
+    test::modele::Sabot(2, {test::modele::Pi(4)});
+    test::modele::Place(1, {test::modele::Co(2)});
+    test::modele::Place(2);
+    test::modele::Place(3);
     RemplitPlace();
     EXPECT_TRUE(VolCarte.EnVol);
     EXPECT_EQ(CurseurDonne.Sabot, 2);
     EXPECT_EQ(CurseurDonne.Place, 2);
     ImagesJusquAuRepos();
-    EXPECT_EQ(Contenu(2), std::vector<int>{test::Pi(4)});
+    EXPECT_EQ(Contenu(2), std::vector<int>{test::modele::Pi(4)});
     EXPECT_FALSE(Emplacements[2].Visibilite(1));
     EXPECT_EQ(SonsDemandes().Dernier(), 1);
 }

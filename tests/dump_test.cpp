@@ -6,6 +6,7 @@
 namespace {
 
 using namespace test;
+using namespace test::modele;
 
 TEST(DumpTable, UneLigneParPiocheEtParPlaceExistantes) {
     EtatNeuf();

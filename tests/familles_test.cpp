@@ -9,6 +9,7 @@
 namespace {
 
 using namespace test;
+using namespace test::modele;
 
 class Familles : public TestJeu {
 protected:

@@ -7,6 +7,7 @@
 namespace {
 
 using namespace test;
+using namespace test::modele;
 
 class Historique_ : public TestJeu {
 protected:

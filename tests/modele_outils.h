@@ -11,7 +11,7 @@
 #include "model/vol.h"
 #include "platform/horloge.h"
 
-namespace test {
+namespace test::modele {
 
 // Card values by suit: Ca(7) Sept de Carreau, Co Coeur, Pi Pique, Tr Trèfle.
 constexpr TCarte Ca(int rang) { return static_cast<TCarte>(rang); }
@@ -116,4 +116,4 @@ inline void Survole(int place, int pris = 1, int sabot = 0, int retournee = 0) {
     Pointeur.PileRetournee = retournee;
 }
 
-}  // namespace test
+}  // namespace test::modele

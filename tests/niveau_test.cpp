@@ -12,7 +12,7 @@
 
 namespace {
 
-using test::ImagesJusquAuRepos;
+using test::modele::ImagesJusquAuRepos;
 
 class Niveau_ : public test::TestJeu {
 protected:
@@ -148,7 +148,7 @@ TEST_F(Niveau_, FichiersAbimesSeChargentSansDebordement) {
         }
         // Play on it: every press, hint and check the game makes.
         for (int p = 0; p <= NbPlaces; ++p) {
-            test::Survole(p, 1, p <= NbSabots ? p : 0, 0);
+            test::modele::Survole(p, 1, p <= NbSabots ? p : 0, 0);
             ClicTable(0);
             ViderPaquet();
             ClicTable(1);

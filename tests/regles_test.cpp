@@ -10,6 +10,7 @@
 namespace {
 
 using namespace test;
+using namespace test::modele;
 
 class Regles : public TestJeu {
 protected:

@@ -9,6 +9,7 @@
 namespace {
 
 using namespace test;
+using namespace test::modele;
 
 class Score : public TestJeu {
 protected:
