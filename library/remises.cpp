@@ -19,6 +19,8 @@ void RemiseAZero() {
     Jeu.PartieGagnee = false;
     Jeu.TempsDepasse = false;
     Jeu.DonneEnCours = false;
+    // The clock starts again when the next deal ends; time spent dealing is not the player's.
+    Etat.HorlogeActive = false;
     Jeu.ScoreEnregistre = false;
     Jeu.NbCoups = 0;
     Jeu.CoupCourant = 0;

@@ -14,6 +14,12 @@
 
 namespace {
 
+bool TableVide() {
+    for (int p = 1; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0) return false;
+    return true;
+}
+
 // A chosen card lies face up in position 1 of an existing place.
 bool Choisie(int p) {
     const TEmplacement& e = Emplacements[p];
@@ -89,6 +95,9 @@ void ResoudSelection() {
         if (retenu) {
             RetireSelection();
             JoueSon(0);
+            // A press needs a card on the table to bring the next one in; when the last ones
+            // have just gone while the stock still holds cards, deal one so play can go on.
+            if (TableVide()) RemplitPlace();
         } else {
             CacheTout();
             JoueSon(2);

@@ -90,6 +90,9 @@ void VerifieVictoire() {
         if (Jeu.NbCoups <= 1) return;
         for (int p = 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0) return;
+        // Cards still waiting in a stock are not removed yet: the table is only empty for now.
+        for (int s = 1; s <= NbSabots; ++s)
+            if (Sabots[s].Existe && NombreCartes(Sabots[s].Cartes) > 0) return;
         Jeu.PartieGagnee = true;
     }
 }
@@ -98,6 +101,7 @@ void VerifieTemps() {
     if (TempsEcoule.Minutes >= Jeu.LimiteTemps && !Jeu.NomPartie.empty() && !Etat.Voyage.CarteAffichee) {
         Jeu.TickTempsDepasse = plateforme::MaintenantMs();
         Jeu.TempsDepasse = true;
+        Etat.HorlogeActive = false;  // a lost game's clock must not run on into the next deal
         Jeu.NomPartie.clear();
     }
 }

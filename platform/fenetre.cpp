@@ -207,6 +207,9 @@ bool FenetreMinimisee() { return fenetre && minimisee; }
 bool OuvreFenetre(const std::string& titre, int largeur, int hauteur) {
     if (fenetre) return true;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // The surface is drawn in software; showing it through a (often software) OpenGL context
+    // costs far more than a plain framebuffer copy, and recreates the window at start-up.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     fenetre = SDL_CreateWindow(Cp1252VersUtf8(titre).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, largeur,
                                hauteur, SDL_WINDOW_SHOWN);
     if (!fenetre) return false;

@@ -123,6 +123,23 @@ TEST_F(Familles, MemoireDeuxSeptsDisparaissentApres500ms) {
     EXPECT_EQ(Jeu.NbCoups, 3);
 }
 
+TEST_F(Familles, TableVideeAvecUnePiocheRestanteRecoitUneCarte) {
+    // Without a card on the table no press could bring the stock's cards in.
+    Niveau.Famille = 4;
+    Niveau.TailleGroupe = 2;
+    Table({Co(7), Pi(7)}, {1, 2});
+    Sabot(1, {Ca(3), Tr(3)});
+    EnAttente = {true, plateforme::MaintenantMs()};
+    plateforme::AvanceHorloge(501);
+    ResoudSelection();
+    ASSERT_TRUE(VolCarte.EnVol);
+    EXPECT_EQ(VolCarte.TypeVol, 4);
+    EXPECT_EQ(CurseurDonne.Place, 1);
+    AtterrissageVol();
+    EXPECT_EQ(Contenu(1), std::vector<int>{Tr(3)});
+    EXPECT_FALSE(Emplacements[1].Visibilite(1));
+}
+
 TEST_F(Familles, MemoireUnePaireRateeSeRetourne) {
     Niveau.Famille = 4;
     Niveau.TailleGroupe = 2;

@@ -101,6 +101,10 @@ TEST_F(Score, VictoireDesMemoires) {
     VerifieVictoire();
     EXPECT_FALSE(Jeu.PartieGagnee);
     Emplacements[2].Cartes[1] = 0;
+    Sabot(1, {Co(4)});
+    VerifieVictoire();
+    EXPECT_FALSE(Jeu.PartieGagnee);  // an empty table with cards left in the stock is not a win
+    Sabots[1].Cartes[1] = 0;
     VerifieVictoire();
     EXPECT_TRUE(Jeu.PartieGagnee);
 }
@@ -123,6 +127,9 @@ TEST_F(Score, TempsDepasseSurLesMinutes) {
         EXPECT_EQ(Jeu.TempsDepasse, c.depasse) << c.limite << " " << c.minutes;
         EXPECT_EQ(Jeu.NomPartie.empty(), c.depasse);
         EXPECT_EQ(Jeu.TickTempsDepasse, c.depasse ? 100000u : 0u);
+        if (c.depasse) {
+            EXPECT_FALSE(Etat.HorlogeActive);
+        }
     }
 }
 
