@@ -5,9 +5,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installe-dependances.sh
 export SDL_AUDIODRIVER=dummy
+# Leaks at exit come from the font and audio libraries' caches, not from the game.
+export ASAN_OPTIONS=detect_leaks=0
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 (cd build && ctest --output-on-failure -j"$(nproc)")
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVALMORETTE_SANITIZE=ON -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
-(cd build-asan && ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j"$(nproc)" -L unit)
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L unit)

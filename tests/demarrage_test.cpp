@@ -62,8 +62,8 @@ TEST_F(DemarrageJeu, PartieChoisieDepartEchelonneLesPositionsDeTousLesEnregistre
     };
     const Attendu places[] = {{1, 146, 108}, {2, 4, 0}, {36, 440, 162}};
     for (const Attendu& a : places) {
-        EXPECT_EQ(Emplacements[a.place].PositionX, a.x) << "place " << a.place;
-        EXPECT_EQ(Emplacements[a.place].PositionY, a.y) << "place " << a.place;
+        EXPECT_EQ(+Emplacements[a.place].PositionX, a.x) << "place " << a.place;
+        EXPECT_EQ(+Emplacements[a.place].PositionY, a.y) << "place " << a.place;
     }
     EXPECT_EQ(Sabots[1].PositionX, 220);
     EXPECT_EQ(Sabots[1].PositionY, 484);

@@ -375,8 +375,8 @@ TEST_F(Widgets, GrilleDeVoyage) {
     Pointe(350, 275);
     DessineGrilleVoyage();
     plateforme::Presente();
-    EXPECT_EQ(v.CibleX, 6);
-    EXPECT_EQ(v.CibleY, 3);
+    EXPECT_EQ(+v.CibleX, 6);
+    EXPECT_EQ(+v.CibleY, 3);
     EXPECT_EQ(Jeu.FormeCurseur, CurseurMain);
     EXPECT_EQ(Jeu.TexteStatut, "France Prix: 57$  Jeu: Klondike Prime: 80$");
     EXPECT_EQ(PixelSurface(50, 100), Rgb(couleurs::Argent));       // start cell outline
@@ -389,8 +389,8 @@ TEST_F(Widgets, GrilleDeVoyage) {
         Jeu.EcranCourant = ecran;
         Pointe(ecran ? 375 : 75, ecran ? 275 : 125);
         DessineGrilleVoyage();
-        EXPECT_EQ(v.CibleX, -1);
-        EXPECT_EQ(v.CibleY, -1);
+        EXPECT_EQ(+v.CibleX, -1);
+        EXPECT_EQ(+v.CibleY, -1);
         EXPECT_EQ(Jeu.FormeCurseur, CurseurFleche);
     }
 }
