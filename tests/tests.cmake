@@ -16,3 +16,16 @@ gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS unit
   DISCOVERY_TIMEOUT 60)
+
+# The level library and its checker (normally brought in by the tools), whose checks the tests
+# share; the whole library is then played by the checker as a test of its own.
+if(NOT TARGET valmorette_donnees)
+  include(${CMAKE_SOURCE_DIR}/data/donnees.cmake)
+endif()
+target_link_libraries(valmorette_tests PRIVATE valmorette_verification)
+add_dependencies(valmorette_tests valmorette_donnees)
+add_test(NAME niveaux
+  COMMAND valmorette_verifie_niveaux --graines 3 --noeuds 12000 ${CMAKE_BINARY_DIR}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 300
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

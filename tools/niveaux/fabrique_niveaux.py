@@ -1,0 +1,491 @@
+#!/usr/bin/env python3
+"""Writes the level files of the game library (data/bin/<catégorie>/<nom>.qdr).
+
+The layouts are drawn here in surface pixels (the 1244 x 700 table) and converted to the level
+design space, which the game scales back by x * 1.465 and y * 323/300 when a game starts. The
+committed .qdr files are the source of truth; this script only saves typing them by hand.
+Run: python3 tools/niveaux/fabrique_niveaux.py [dossier data/bin]
+"""
+import os
+import sys
+
+LARGEUR_CARTE = 71
+HAUTEUR_CARTE = 101
+INFINI = 9999
+DATE = "01/06/2026"
+
+# Rows of the table: the toolbar ends at y 53 and the status line starts at y 555.
+HAUT = 72           # top row (heaps grow up to 6 px above it)
+RANGEE2 = 198       # first row below the top row
+
+CARREAU, COEUR, PIQUE, TREFLE, INTERCALE, INDIFFERENT, MEMECOUL = 1, 2, 3, 4, 5, 6, 7
+MONTANT, DESCENDANT, SANS_ORDRE = 1, 2, 3
+TAS, HAUT_, DROITE, BAS, GAUCHE = 0, 1, 2, 3, 4
+
+JOURNEES = ["Le grand tour", "Vers le nord", "Route du sud", "Escapade", "Tour des capitales",
+            "Traversée", "Retour au pays", "Route de l'est", "Odyssée", "Le long périple"]
+
+
+def arrondi_pair(num, den):
+    """num / den to the nearest integer, halves to the even one (the game's own rounding)."""
+    q, r = divmod(num, den)
+    if 2 * r > den or (2 * r == den and q % 2 == 1):
+        q += 1
+    return q
+
+
+def echelle_x(d):
+    return arrondi_pair(d * 293, 200)
+
+
+def echelle_y(d):
+    return arrondi_pair(d * 323, 300)
+
+
+def conception(s, echelle, facteur):
+    """Design coordinate whose scaled value is closest to the surface coordinate s."""
+    base = int(round(s / facteur))
+    return min(range(base - 2, base + 3), key=lambda d: (abs(echelle(d) - s), abs(d - base)))
+
+
+def cx(s):
+    return conception(s, echelle_x, 1.465)
+
+
+def cy(s):
+    return conception(s, echelle_y, 323 / 300)
+
+
+class Niveau:
+    def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1):
+        assert len(nom) <= 26, nom
+        self.categorie, self.nom = categorie, nom
+        self.entete = dict(Famille=famille, Memoiretype=memoiretype, SommeValue=sommevalue,
+                           Alterne=alterne, CartesTypes=cartestypes)
+        self.sabots = []
+        self.places = []
+
+    def sabot(self, x, y, tourne=1, tours=INFINI, forme=0):
+        assert len(self.sabots) < 5
+        self.sabots.append(dict(Existe=1, Carteretoune=tourne, PositionX=cx(x), PositionY=cy(y),
+                                Largeur=LARGEUR_CARTE, Hauteur=HAUTEUR_CARTE, NombredeTour=tours, Forme=forme))
+
+    def place(self, x, y, nb=0, cachees=0, maxi=13, sens=BAS, preums=0, recois=INDIFFERENT, mode=SANS_ORDRE,
+              clic=1, visible=1):
+        assert len(self.places) < 36, self.nom
+        self.places.append(dict(Existe=1, Clickable=clic, PositionX=cx(x), PositionY=cy(y),
+                                Largeur=LARGEUR_CARTE, Hauteur=HAUTEUR_CARTE, CartesCachees=cachees,
+                                Visible=visible, CartesMax=maxi, NbCartes=nb, Sens=sens, Preums=preums,
+                                Recois=recois, Mode=mode, PeuSaisirPaquet=1 if mode in (MONTANT, DESCENDANT) else 0,
+                                Ecart=13, LastCartePX=0, LastCartePY=0))
+
+    # Building blocks.
+    def fondation(self, x, y, recois=MEMECOUL):
+        self.place(x, y, maxi=13, sens=TAS, preums=1, recois=recois, mode=MONTANT, clic=0)
+
+    def fondations(self, positions, recois=None):
+        for i, (x, y) in enumerate(positions):
+            self.fondation(x, y, recois[i] if recois else MEMECOUL)
+
+    def cellule(self, x, y, nb=0):
+        self.place(x, y, nb=nb, maxi=1, sens=TAS)
+
+    def colonne(self, x, y, nb, maxi, recois=INTERCALE, preums=0, cachees=0, sens=BAS, visible=1):
+        self.place(x, y, nb=nb, cachees=cachees, maxi=maxi, sens=sens, preums=preums, recois=recois,
+                   mode=DESCENDANT, visible=visible)
+
+    def carte_seule(self, x, y, clic=1):
+        """A place of the memory and sums families, or a card of a pyramid: one card, never refilled."""
+        self.place(x, y, nb=1, maxi=1, sens=TAS, clic=clic, visible=1)
+
+    def texte(self):
+        lignes = ["[LEVEL DATA]", "Niveau Creation Date=" + DATE]
+        lignes += ["%s=%d" % (k, v) for k, v in self.entete.items()]
+        vide_sabot = dict(Existe=0, Carteretoune=1, PositionX=0, PositionY=0, Largeur=LARGEUR_CARTE,
+                          Hauteur=HAUTEUR_CARTE, NombredeTour=1, Forme=0)
+        for k in range(5):
+            s = self.sabots[k] if k < len(self.sabots) else vide_sabot
+            lignes += ["", "[SABOT %d]" % (k + 1)] + ["%s=%d" % kv for kv in s.items()]
+        vide_place = dict(Existe=0, Clickable=0, PositionX=0, PositionY=0, Largeur=LARGEUR_CARTE,
+                          Hauteur=HAUTEUR_CARTE, CartesCachees=0, Visible=1, CartesMax=13, NbCartes=0, Sens=0,
+                          Preums=0, Recois=6, Mode=3, PeuSaisirPaquet=0, Ecart=13, LastCartePX=0, LastCartePY=0)
+        for k in range(36):
+            p = self.places[k] if k < len(self.places) else vide_place
+            lignes += ["", "[PLACE %d]" % (k + 1)] + ["%s=%d" % kv for kv in p.items()]
+        return "\r\n".join(lignes) + "\r\n"
+
+
+def rangee(x0, pas, n):
+    return [x0 + i * pas for i in range(n)]
+
+
+def centre(n, pas, largeur=1244):
+    return (largeur - ((n - 1) * pas + LARGEUR_CARTE)) // 2
+
+
+# ---------------------------------------------------------------------------------------------
+# Classic patience games (family 1).
+
+def solitaire(nom, tourne=1, tours=INFINI, recois=INTERCALE, forme=0, fond_recois=None, cachees=1):
+    """Seven columns of 1..7 cards, the top one face up (all of them without `cachees`); the rest of
+    the deck in the stock."""
+    n = Niveau("Classiques", nom, 1)
+    xs = rangee(centre(7, 110), 110, 7)
+    n.fondations([(x, HAUT) for x in xs[3:]], fond_recois)
+    for i, x in enumerate(xs):
+        n.colonne(x, RANGEE2, i + 1, i + 13, recois, preums=13, cachees=cachees)
+    n.sabot(xs[0], HAUT, tourne, tours, forme)
+    return n
+
+
+def solitaire_alterne():
+    n = Niveau("Classiques", "Solitaire alterné", 1, alterne=1)
+    xs = rangee(centre(8, 110), 110, 8)
+    n.fondations([(x, HAUT) for x in xs[4:]])
+    for i, x in enumerate(xs):
+        n.colonne(x, RANGEE2, i + 1, i + 14, INTERCALE, preums=13, cachees=1)
+    n.sabot(xs[0], HAUT, 1, INFINI)
+    return n
+
+
+def haut_deux_jeux(n, fondations_x0=452, pas=88):
+    """Top row of the two-deck games: two stocks at the left, eight foundations."""
+    n.fondations([(x, HAUT) for x in rangee(fondations_x0, pas, 8)])
+
+
+def grand_solitaire():
+    n = Niveau("Classiques", "Grand solitaire", 1)
+    haut_deux_jeux(n)
+    xs = rangee(centre(9, 110), 110, 9)
+    for i, x in enumerate(xs):
+        n.colonne(x, RANGEE2, i + 1, i + 13, INTERCALE, preums=13, cachees=1)
+    n.sabot(40, HAUT, 1, INFINI)
+    n.sabot(240, HAUT, 1, INFINI)
+    return n
+
+
+def quarante_voleurs(nom, tours, nb=4, ncol=10):
+    n = Niveau("Classiques", nom, 1)
+    haut_deux_jeux(n)
+    pas = 110 if ncol <= 10 else 96
+    for x in rangee(centre(ncol, pas), pas, ncol):
+        n.colonne(x, RANGEE2, nb, nb + 12, MEMECOUL)
+    n.sabot(40, HAUT, 1, tours)
+    n.sabot(240, HAUT, 1, tours)
+    return n
+
+
+def petits_voleurs():
+    n = Niveau("Classiques", "Les Petits Voleurs", 1)
+    xs = rangee(centre(8, 110), 110, 8)
+    n.fondations([(x, HAUT) for x in xs[4:]])
+    for x in xs:
+        n.colonne(x, RANGEE2, 3, 16, MEMECOUL)
+    n.sabot(xs[0], HAUT, 1, 2)
+    return n
+
+
+def demon(nom, tourne):
+    """A reserve of thirteen cards beside four columns; the foundations start with the aces."""
+    n = Niveau("Classiques", nom, 1)
+    xs = rangee(centre(7, 110), 110, 7)
+    n.fondations([(x, HAUT) for x in xs[3:]])
+    n.place(xs[0], RANGEE2 + 6, nb=13, cachees=1, maxi=0, sens=TAS)     # the reserve
+    for x in xs[3:]:
+        n.colonne(x, RANGEE2, 1, 14, INTERCALE)
+    n.sabot(xs[0], HAUT, tourne, INFINI)
+    return n
+
+
+def chateau(nom, recois, cellules=0):
+    """Four rows each side of a column of foundations, fanned away from it; free cells at the left."""
+    n = Niveau("Classiques", nom, 1)
+    xf = (1244 - LARGEUR_CARTE) // 2
+    ys = rangee(HAUT, 111, 4)
+    n.fondations([(xf, y) for y in ys])
+    for i, y in enumerate(ys):
+        n.colonne(xf - 15 - LARGEUR_CARTE, y, 7, 13, recois, sens=GAUCHE)
+    for i, y in enumerate(ys):
+        n.colonne(xf + LARGEUR_CARTE + 15, y, 6, 13, recois, sens=DROITE)
+    for i in range(cellules):
+        n.cellule(40 + (i % 2) * 90, HAUT + 125 + (i // 2) * 120)
+    n.sabot(40, HAUT, 1, 1)
+    return n
+
+
+def douzaine():
+    """Thirteen columns of four, building down whatever the suit."""
+    n = Niveau("Classiques", "La Douzaine du boulanger", 1)
+    xs = rangee(centre(13, 90), 90, 13)
+    n.fondations([(x, HAUT) for x in xs[9:]])
+    for x in xs:
+        n.colonne(x, RANGEE2, 4, 16, INDIFFERENT)
+    n.sabot(xs[0], HAUT, 1, 1)
+    return n
+
+
+def araignee(nom, forme, recois, fond_recois):
+    n = Niveau("Classiques", nom, 1)
+    xs = rangee(centre(10, 100), 100, 10)
+    n.fondations([(x, HAUT) for x in xs[6:]], fond_recois)
+    for i, x in enumerate(xs):
+        n.colonne(x, RANGEE2, 5 if i < 4 else 4, 17, recois, cachees=1)
+    n.sabot(xs[0], HAUT, 1, 3, forme)
+    return n
+
+
+def belle_lucie():
+    """Eighteen fans of three cards (the last one of a single card); emptied fans stay empty."""
+    n = Niveau("Classiques", "La Belle Lucie", 1)
+    pas = 150
+    xs = rangee(centre(6, pas), pas, 6)
+    n.fondations([(x, HAUT) for x in xs[2:]])
+    k = 0
+    for y in (195, 312, 429):
+        for x in xs:
+            k += 1
+            n.colonne(x, y, 3 if k < 18 else 1, 6, MEMECOUL, sens=DROITE, visible=0)
+    n.sabot(xs[0], HAUT, 1, 1)
+    return n
+
+
+def jardin_fleuri():
+    """Six columns of six and a bouquet of sixteen cards, each free to play."""
+    n = Niveau("Classiques", "Le Jardin fleuri", 1)
+    xs = rangee(60, 100, 6)
+    n.fondations([(x, HAUT) for x in xs[2:]])
+    for x in xs:
+        n.colonne(x, RANGEE2, 6, 18, INDIFFERENT)
+    for ligne in range(4):
+        for col in range(4):
+            n.place(760 + col * 110, HAUT + ligne * 120, nb=1, maxi=0, sens=TAS, visible=0)
+    n.sabot(xs[0], HAUT, 1, 1)
+    return n
+
+
+def quatre_saisons():
+    """Five heaps in a cross, building down whatever the suit, with a foundation at each corner."""
+    n = Niveau("Classiques", "Les Quatre Saisons", 1)
+    xc, yc = (1244 - LARGEUR_CARTE) // 2, 250
+    dx, dy = 130, 150
+    n.fondations([(xc - dx, yc - dy), (xc + dx, yc - dy), (xc - dx, yc + dy), (xc + dx, yc + dy)])
+    for x, y in ((xc, yc - dy), (xc - dx, yc), (xc, yc), (xc + dx, yc), (xc, yc + dy)):
+        n.colonne(x, y + 6, 1, 13, INDIFFERENT, sens=TAS)
+    n.sabot(80, HAUT, 1, INFINI)
+    return n
+
+
+# ---------------------------------------------------------------------------------------------
+# Free-cell games (family 3).
+
+def freecell(nom, cellules=4, colonnes=8, recois=INTERCALE, preums=0, cellules_pleines=0, par_colonne=None):
+    n = Niveau("FreeCells", nom, 3)
+    pas = 100 if colonnes <= 8 else 96
+    xs = rangee(centre(colonnes, pas), pas, colonnes)
+    rangee_separee = cellules + 4 > colonnes
+    if rangee_separee:
+        haut = rangee(centre(cellules + 4, 95), 95, cellules + 4)
+    else:
+        haut = xs[:cellules] + xs[colonnes - 4:]
+    n.fondations([(x, HAUT) for x in haut[cellules:]])
+    for i in range(cellules):
+        n.cellule(haut[i], HAUT, 1 if i < cellules_pleines else 0)
+    reste = 52 - cellules_pleines
+    for i, x in enumerate(xs):
+        nb = par_colonne[i] if par_colonne else reste // colonnes + (1 if i < reste % colonnes else 0)
+        n.colonne(x, RANGEE2, nb, nb + 12, recois, preums=preums)
+    # Everything is dealt: the stock stays empty, in a gap of the top row or else in a corner.
+    if not rangee_separee and colonnes - cellules - 4 >= 2:
+        n.sabot(xs[cellules], HAUT, 1, 1)
+    else:
+        n.sabot(1244 - 20 - 2 * LARGEUR_CARTE - 10 - 6, 440, 1, 1)
+    return n
+
+
+def double_freecell():
+    n = Niveau("FreeCells", "Double FreeCell", 3)
+    haut = rangee(centre(14, 84), 84, 14)
+    n.fondations([(x, HAUT) for x in haut[6:]])
+    for x in haut[:6]:
+        n.cellule(x, HAUT)
+    xs = rangee(300, 92, 10)
+    for i, x in enumerate(xs):
+        nb = 11 if i < 4 else 10
+        n.colonne(x, RANGEE2, nb, nb + 12, INTERCALE)
+    n.sabot(30, RANGEE2 + 6, 1, 1)
+    n.sabot(30, RANGEE2 + 140, 1, 1)
+    return n
+
+
+# ---------------------------------------------------------------------------------------------
+# Pyramids (family 2): overlapping single-card places; a higher number lies on top.
+
+PAS_X, PAS_Y = 76, 54
+
+
+def triangle(rangs, largeur=None):
+    """Rows of a centred triangle-like shape, top row first: (x, y) of each card."""
+    largeur = largeur or max(rangs)
+    return [((largeur - nb) * PAS_X // 2 + i * PAS_X, r * PAS_Y) for r, nb in enumerate(rangs) for i in range(nb)]
+
+
+def rangees(rangs, decalages, pas_y=PAS_Y):
+    """Rows of given sizes, each shifted right by a number of half steps."""
+    return [(decalages[r] * PAS_X // 2 + i * PAS_X, r * pas_y) for r, nb in enumerate(rangs) for i in range(nb)]
+
+
+def pyramide(nom, cartes, colonnes=3, cellules=0, tourne=1, tours=INFINI, batir=False):
+    """cartes: positions of the pyramid cards, the covered ones first (a higher place lies on top).
+    The pyramid fills the left of the table; the stock, the work columns and the free cells sit
+    to its right, the four foundations in a column along the right edge."""
+    n = Niveau("Pyramides", nom, 2)
+    n.fondations([(1153, HAUT + 108 * i) for i in range(4)])
+    x0 = 24
+    largeur = max(x for x, _ in cartes) + LARGEUR_CARTE
+    for x, y in cartes:
+        if batir:
+            n.place(x0 + x, HAUT + y, nb=1, maxi=13, sens=TAS, recois=INDIFFERENT, mode=DESCENDANT, visible=0)
+        else:
+            n.place(x0 + x, HAUT + y, nb=1, maxi=1, sens=TAS, visible=0)
+    droite = x0 + largeur + 40
+    limite = 1153 - 20
+    xs = [x for x in rangee(droite, 90, colonnes) if x + LARGEUR_CARTE <= limite]
+    assert len(xs) == colonnes, nom
+    for x in xs:
+        n.colonne(x, RANGEE2, 0, 13, INTERCALE)
+    debut_cellules = droite + 2 * LARGEUR_CARTE + 10 + 6 + 10 * (tourne - 1) + 22
+    xc = [x for x in rangee(debut_cellules, 86, cellules) if x + LARGEUR_CARTE <= limite]
+    assert len(xc) == cellules, nom
+    for x in xc:
+        n.cellule(x, HAUT)
+    n.sabot(droite, HAUT, tourne, tours)
+    return n
+
+
+def deux_pyramides():
+    une = triangle([1, 2, 3, 4])
+    return pyramide("Les Deux Pyramides", une + [(x + 319, y) for x, y in une], colonnes=3, cellules=2)
+
+
+def trois_sommets():
+    """Three peaks over a common base of ten cards."""
+    demi = [[0, 6, 12], [-1, 1, 5, 7, 11, 13], [-2, 0, 2, 4, 6, 8, 10, 12, 14], list(range(-3, 16, 2))]
+    cartes = [((d + 3) * PAS_X // 2, 40 + r * 62) for r, ligne in enumerate(demi) for d in ligne]
+    return pyramide("Les Trois Sommets", cartes, colonnes=3, cellules=1)
+
+
+# ---------------------------------------------------------------------------------------------
+# Memory (family 4) and sums (family 5): one card per place, the rest waits in the stock.
+
+def grille(n, colonnes, lignes, x0=None, y0=HAUT, pas_x=92, pas_y=120):
+    x0 = x0 if x0 is not None else 250 + (8 - colonnes) * pas_x // 2
+    for l in range(lignes):
+        for c in range(colonnes):
+            n.carte_seule(x0 + c * pas_x, y0 + l * pas_y)
+
+
+def memoire(nom, type_, colonnes, lignes, forme=0, cartestypes=1, jeux=1, famille=4, somme=26, categorie="Mémoires"):
+    n = Niveau(categorie, nom, famille, memoiretype=type_, sommevalue=somme, cartestypes=cartestypes)
+    grille(n, colonnes, lignes)
+    for j in range(jeux):
+        n.sabot(40, HAUT + j * 150, 1, 1, forme)
+    return n
+
+
+def sommes(nom, somme, colonnes, lignes, cartestypes=1, jeux=1, forme=0):
+    return memoire(nom, 16, colonnes, lignes, forme, cartestypes, jeux, famille=5, somme=somme, categorie="Sommes")
+
+
+# ---------------------------------------------------------------------------------------------
+
+def bibliotheque():
+    jeux = [
+        solitaire("Solitaire"),
+        solitaire("Solitaire trois cartes", tourne=3),
+        solitaire("Solitaire trois passes", tours=3),
+        solitaire("Solitaire deux cartes", tourne=2),
+        solitaire("Trois cartes, trois passes", tourne=3, tours=3),
+        solitaire("Solitaire en famille", recois=MEMECOUL, fond_recois=[CARREAU, COEUR, PIQUE, TREFLE]),
+        solitaire_alterne(),
+        grand_solitaire(),
+        quarante_voleurs("Quarante voleurs", 2),
+        quarante_voleurs("Quarante voleurs à volonté", INFINI),
+        petits_voleurs(),
+        demon("Le Démon", 3),
+        demon("Le Démon à une carte", 1),
+        chateau("Le Château assiégé", INDIFFERENT),
+        chateau("La Forteresse", MEMECOUL, cellules=4),
+        douzaine(),
+        araignee("Araignée pique", 3, INDIFFERENT, [PIQUE] * 4),
+        araignee("Araignée deux couleurs", 5, MEMECOUL, None),
+        belle_lucie(),
+        jardin_fleuri(),
+        solitaire("Solitaire à découvert", cachees=0),
+        quatre_saisons(),
+
+        freecell("FreeCell"),
+        freecell("FreeCell à trois cellules", cellules=3),
+        freecell("FreeCell à deux cellules", cellules=2),
+        freecell("FreeCell des rois", preums=13),
+        freecell("FreeCell en famille", recois=MEMECOUL),
+        freecell("FreeCell à dix colonnes", colonnes=10),
+        freecell("Les Tours", cellules=4, colonnes=10, recois=MEMECOUL, preums=13, cellules_pleines=2),
+        freecell("Huit cellules", cellules=8, colonnes=8, recois=MEMECOUL, preums=13, cellules_pleines=4),
+        double_freecell(),
+
+        pyramide("La Pyramide", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=3, cellules=1),
+        pyramide("La Petite Pyramide", triangle([1, 2, 3, 4, 5]), colonnes=2, cellules=2),
+        pyramide("Le Diamant", rangees([1, 2, 3, 4, 3, 2, 1], [3, 2, 1, 0, 1, 2, 3]), colonnes=0, cellules=2),
+        pyramide("Le Mur", rangees([7, 6, 7, 6], [0, 1, 0, 1], pas_y=70), colonnes=3),
+        pyramide("Le Sablier", rangees([4, 3, 2, 1, 2, 3, 4], [0, 1, 2, 3, 2, 1, 0]), colonnes=2, cellules=1),
+        pyramide("La Pyramide renversée", triangle([7, 6, 5, 4, 3, 2, 1]), colonnes=4),
+        pyramide("La Pyramide des bâtisseurs", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=2, batir=True),
+        deux_pyramides(),
+        trois_sommets(),
+
+        memoire("Paires", 0, 9, 4),
+        memoire("Paires rouges ou noires", 1, 8, 4),
+        memoire("Paires noires", 2, 7, 4, forme=10),
+        memoire("Carrés", 3, 8, 4),
+        memoire("Trios de même couleur", 5, 8, 3),
+        memoire("Familles de cinq", 7, 8, 4),
+        memoire("Grande famille", 15, 9, 4, forme=5),
+        memoire("Mémoire des nombres", 0, 6, 4, cartestypes=3),
+        memoire("Paires de 1 à 52", 4, 7, 3, cartestypes=2),
+        memoire("Tout cœur", 0, 6, 4, forme=2),
+        memoire("Double mémoire", 0, 9, 4, jeux=2),
+
+        sommes("Treize", 13, 6, 3),
+        sommes("Quatorze", 14, 6, 3),
+        sommes("Vingt-six", 26, 7, 3),
+        sommes("Vingt-huit", 28, 7, 4),
+        sommes("Treize en chiffres", 13, 5, 3, cartestypes=3),
+        sommes("Cinquante-deux", 52, 8, 4),
+        sommes("Double treize", 13, 8, 3, jeux=2),
+    ]
+    for nom in JOURNEES:
+        n = Niveau("AAAVOYAGE", nom, 1)
+        xs = rangee(centre(8, 110), 110, 8)
+        n.fondations([(x, HAUT) for x in xs[4:]])
+        for x in xs[:4]:
+            n.cellule(x, RANGEE2)
+        n.sabot(xs[0], HAUT, 1, INFINI)
+        jeux.append(n)
+    return jeux
+
+
+def main():
+    racine = sys.argv[1] if len(sys.argv) > 1 else os.path.join(os.path.dirname(__file__), "..", "..", "data", "bin")
+    noms = set()
+    for n in bibliotheque():
+        assert n.nom not in noms, n.nom
+        noms.add(n.nom)
+        dossier = os.path.join(racine, n.categorie)
+        os.makedirs(dossier, exist_ok=True)
+        with open(os.path.join(dossier, n.nom + ".qdr"), "wb") as f:
+            f.write(n.texte().encode("cp1252"))
+    print(len(noms), "niveaux écrits dans", os.path.normpath(racine))
+
+
+if __name__ == "__main__":
+    main()

@@ -1,0 +1,103 @@
+// Checks every level of the library and proves each one winnable by playing it with the game's rules.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "tools/verifie_niveaux/partie.h"
+#include "tools/verifie_niveaux/validation.h"
+
+namespace {
+
+void Usage() {
+    std::fprintf(stderr,
+                 "usage : valmorette_verifie_niveaux [--source] [--graines N] [--noeuds N] [--sans-jeu] [--detail] [--jeu NOM] DOSSIER\n"
+                 "  DOSSIER    dossier qui tient bin/ et txt/ (le dossier de construction, ou data/ avec --source)\n"
+                 "  --source   les sources : pas de copie dans « Tous les jeux »\n"
+                 "  --graines  donnes jouées par jeu (5)\n"
+                 "  --noeuds   tables examinées au plus par donne (20000)\n"
+                 "  --sans-jeu vérifie les fichiers sans jouer\n"
+                 "  --detail   le résultat de chaque donne\n"
+                 "  --jeu      ne joue que ce jeu\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    bool source = false, jouer = true, detail = false;
+    int graines = 5;
+    std::string seul, dossier;
+    verification::Bornes bornes;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        const bool suite = i + 1 < argc;
+        if (a == "--source")
+            source = true;
+        else if (a == "--sans-jeu")
+            jouer = false;
+        else if (a == "--detail")
+            detail = true;
+        else if (a == "--graines" && suite)
+            graines = std::atoi(argv[++i]);
+        else if (a == "--noeuds" && suite)
+            bornes.noeudsMax = std::atol(argv[++i]);
+        else if (a == "--jeu" && suite)
+            seul = argv[++i];
+        else if (!a.empty() && a[0] != '-' && dossier.empty())
+            dossier = a;
+        else {
+            Usage();
+            return 2;
+        }
+    }
+    if (dossier.empty() || graines < 1 || bornes.noeudsMax < 1) {
+        Usage();
+        return 2;
+    }
+
+    const verification::Bibliotheque b = verification::ValideBibliotheque(dossier, source);
+    int fautes = static_cast<int>(b.erreurs.size());
+    for (const auto& e : b.erreurs) std::printf("ERREUR %s\n", e.Texte().c_str());
+
+    std::vector<std::string> sains;
+    for (const std::string& niveau : b.niveaux) {
+        const auto erreurs = verification::ValideNiveau(niveau);
+        for (const auto& e : erreurs) std::printf("ERREUR %s\n", e.Texte().c_str());
+        fautes += static_cast<int>(erreurs.size());
+        if (erreurs.empty()) sains.push_back(niveau);
+    }
+    std::printf("%zu fichiers de niveau, %d erreur(s)\n", b.niveaux.size(), fautes);
+    if (b.niveaux.empty()) ++fautes;
+
+    int perdus = 0;
+    if (jouer) {
+        std::printf("\n%-12s %-28s %9s %10s %8s\n", "catégorie", "jeu", "gagnées", "tables", "secondes");
+        for (const std::string& niveau : sains) {
+            const std::filesystem::path p(niveau);
+            const std::string nom = p.stem().string();
+            if (!seul.empty() && nom != seul) continue;
+            const auto debut = std::chrono::steady_clock::now();
+            int gagnees = 0;
+            long noeuds = 0;
+            std::string probleme;
+            for (int g = 1; g <= graines; ++g) {
+                const auto r = verification::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
+                gagnees += r.gagne ? 1 : 0;
+                if (detail) std::printf("    graine %d : %s, %ld tables\n", g, r.gagne ? "gagnée" : "non gagnée", r.noeuds);
+                noeuds += r.noeuds;
+                if (!r.probleme.empty()) probleme = r.probleme;
+            }
+            const double secondes =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+            std::printf("%-12s %-28s %5d / %-2d %10ld %8.1f%s%s\n", p.parent_path().filename().string().c_str(),
+                        nom.c_str(), gagnees, graines, noeuds, secondes, gagnees == 0 ? "  JAMAIS GAGNÉ" : "",
+                        probleme.empty() ? "" : ("  " + probleme).c_str());
+            std::fflush(stdout);
+            if (gagnees == 0 || !probleme.empty()) ++perdus;
+        }
+        std::printf("%d jeu(x) sans donne gagnée\n", perdus);
+    }
+    return fautes == 0 && perdus == 0 ? 0 : 1;
+}

@@ -1,0 +1,557 @@
+// Plays a level with the game's own rules, looking for a won game by a bounded best-first search.
+#include "tools/verifie_niveaux/partie.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <functional>
+#include <queue>
+#include <tuple>
+#include <unordered_set>
+#include <vector>
+
+#include "app/demarrage.h"
+#include "app/pointeur.h"
+#include "library/remises.h"
+#include "model/coups.h"
+#include "model/donne.h"
+#include "model/familles.h"
+#include "model/niveau.h"
+#include "model/regles.h"
+#include "model/score.h"
+#include "model/table.h"
+#include "model/vol.h"
+#include "platform/encodage.h"
+#include "platform/horloge.h"
+
+namespace verification {
+
+namespace {
+
+// A move as a player makes it with the pointer.
+struct Mouvement {
+    enum class Sorte { Pile, Place, Choix } sorte;
+    int source = 0;       // stock or place
+    int nombre = 1;       // cards lifted from a place; presses on the stock before taking its top card
+    int destination = 0;  // place
+};
+
+bool Famille45() { return Niveau.Famille == 4 || Niveau.Famille == 5; }
+
+int Fondations() {
+    int e = 0;
+    for (int s = 1; s <= NbSabots; ++s) e += Sabots[s].Existe ? 1 : 0;
+    return 4 * e;
+}
+
+// What the pointer lies over before a press or a release; the hover pass itself needs a drawn table.
+void Survole(int sabot, int pile, int place, int nombre) {
+    Pointeur.Sabot = sabot;
+    Pointeur.PileRetournee = pile;
+    Pointeur.Place = place;
+    Pointeur.NbPris = nombre;
+}
+
+// The frame loop's side of a flight: time passes until the card reaches its target, then it lands.
+void FaitAtterrir() {
+    if (!VolCarte.EnVol) return;
+    plateforme::AvanceHorloge(static_cast<std::uint32_t>(std::max(VolCarte.Duree, 0)) + 1);
+    int x = 0, y = 0;
+    PositionVol(x, y);
+    VolCarte.EnVol = false;
+    AtterrissageVol();
+}
+
+// The table as the search keeps it: the card stacks, the face-up flags of the cards present,
+// the passes left and the memory counter; everything else of a level stays as dealt. A flag above
+// the top card never matters: a position is turned face up before it is ever the top again, and
+// a refilled memory place is turned down before its card lands.
+namespace codage {
+
+// Exact positions: a stock put back holds its cards at the top positions.
+void PileCodee(std::string& c, const TPile& pile) {
+    int premiere = 0, nombre = 0;
+    for (int i = 1; i <= CartesParPileMax; ++i)
+        if (pile[i] != 0) {
+            if (premiere == 0) premiere = i;
+            ++nombre;
+        }
+    c.push_back(static_cast<char>(premiere));
+    c.push_back(static_cast<char>(nombre));
+    for (int i = premiere; nombre > 0 && i < premiere + nombre; ++i) c.push_back(static_cast<char>(pile[i]));
+}
+
+std::string Code() {
+    std::string c;
+    c.reserve(256);
+    for (int s = 1; s <= NbSabots; ++s) {
+        if (!Sabots[s].Existe) continue;
+        // Passes beyond a hundred all play alike; counting them down would make every turn of an
+        // unlimited stock a new table.
+        c.push_back(static_cast<char>(std::min(Sabots[s].NombredeTour, 100)));
+        PileCodee(c, Sabots[s].Cartes);
+        PileCodee(c, Sabots[s].CartesRetournees);
+    }
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (!e.Existe) continue;
+        PileCodee(c, e.Cartes);
+        unsigned bits = 0;
+        int b = 0;
+        for (int i = 1; i <= CartesParPileMax; ++i) {
+            if (e.Cartes[i] == 0) continue;
+            bits |= (e.Visibilite(i) ? 1u : 0u) << b;
+            if (++b == 8) {
+                c.push_back(static_cast<char>(bits));
+                bits = 0;
+                b = 0;
+            }
+        }
+        if (b > 0) c.push_back(static_cast<char>(bits));
+    }
+    c.push_back(static_cast<char>(Niveau.Compteur));
+    return c;
+}
+
+// Puts a coded table back into the game state.
+void Restaure(const std::string& code) {
+    std::size_t i = 0;
+    const auto lit = [&] { return static_cast<unsigned char>(code[i++]); };
+    // Returns the position of the first card.
+    const auto pileCodee = [&](TPile& cartes, int& nombre) {
+        cartes.fill(0);
+        const int premiere = lit();
+        nombre = lit();
+        for (int k = premiere; nombre > 0 && k < premiere + nombre; ++k) cartes[static_cast<std::size_t>(k)] = lit();
+        return premiere;
+    };
+    int nombre = 0;
+    for (int s = 1; s <= NbSabots; ++s) {
+        if (!Sabots[s].Existe) continue;
+        const int tours = lit();
+        // A hundred stands for any count from a hundred on; those play alike.
+        if (tours < 100 || Sabots[s].NombredeTour < 100) Sabots[s].NombredeTour = tours;
+        pileCodee(Sabots[s].Cartes, nombre);
+        pileCodee(Sabots[s].CartesRetournees, nombre);
+    }
+    for (int p = 1; p <= NbPlaces; ++p) {
+        TEmplacement& e = Emplacements[p];
+        if (!e.Existe) continue;
+        const int premiere = pileCodee(e.Cartes, nombre);
+        e.Visibles.fill(1);
+        unsigned bits = 0;
+        for (int k = 0; k < nombre; ++k) {
+            if (k % 8 == 0) bits = lit();
+            e.DefinirVisibilite(premiere + k, (bits >> (k % 8)) & 1u);
+        }
+    }
+    Niveau.Compteur = lit();
+}
+
+}  // namespace codage
+
+// Everything that changes during play, saved and put back around each tried move.
+struct Instantane {
+    TTableau table;
+    std::int32_t compteur;
+    void Prend() {
+        table = Etat.Table;
+        compteur = Niveau.Compteur;
+    }
+    void Remet() const {
+        Etat.Table = table;
+        Niveau.Compteur = compteur;
+        ViderPaquet();
+        VolCarte.EnVol = false;
+        EnAttente = TEnAttente{};
+        Coup = TCoup{};
+        Jeu.PartieGagnee = false;
+    }
+};
+
+bool MemesRegles(const TEmplacement& a, const TEmplacement& b) {
+    return a.Recois == b.Recois && a.Mode == b.Mode && a.Preums == b.Preums && a.CartesMax == b.CartesMax &&
+           a.Visible == b.Visible && a.Clickable == b.Clickable;
+}
+
+// Destinations of the packet in hand: the release finds only places no other place covers.
+// Whether a foundation would take this card next (an estimate, used only to prune the search).
+bool AttendueSurFondation(TCarte carte) {
+    for (int j = 1; j <= Fondations(); ++j) {
+        const TEmplacement& f = Emplacements[j];
+        const TCarte dessus = CarteDessus(f.Cartes);
+        if (dessus == 0 ? ValeurCarte(carte) == (f.Mode == 2 ? 13 : 1)
+                        : CouleurCarte(dessus) == CouleurCarte(carte) &&
+                              ValeurCarte(carte) == ValeurCarte(dessus) + (f.Mode == 2 ? -1 : 1))
+            return true;
+    }
+    return false;
+}
+
+// Whether the packet in hand lay in order on the card it leaves behind, by its place's rules.
+bool PaquetEnOrdreSurSource() {
+    const int source = Paquet.PlaceSource;
+    if (source <= Fondations()) return false;
+    const TEmplacement& e = Emplacements[source];
+    const int n = NombreCartes(e.Cartes);
+    if (n == 0 || !e.Visibilite(n)) return false;
+    const TCarte dessous = e.Cartes[static_cast<std::size_t>(n)];
+    const TCarte base = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
+    const bool rang = e.Mode == 2 ? ValeurCarte(dessous) == ValeurCarte(base) + 1
+                                  : e.Mode == 1 && ValeurCarte(dessous) + 1 == ValeurCarte(base);
+    const bool couleur = e.Recois == 5 ? EstRouge(dessous) != EstRouge(base)
+                                       : e.Recois != 7 || CouleurCarte(dessous) == CouleurCarte(base);
+    return rang && couleur && !AttendueSurFondation(dessous);
+}
+
+void Destinations(Mouvement base, std::vector<Mouvement>& coups) {
+    Jeu.ModeClic = 2;  // probing, not a player's drop: no rule text
+    const TCarte carte = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
+    const int source = Paquet.PlaceSource;
+    // Free-cell games carry long runs in pieces, so there a cut run is often the way.
+    const bool enOrdre = Niveau.Famille != 3 && PaquetEnOrdreSurSource();
+    for (int d = 1; d <= NbPlaces; ++d) {
+        if (!Emplacements[d].Existe || d == source) continue;
+        Survole(0, 0, d, Paquet.Nombre);
+        if (!AccepteCarte(d, carte) || !PlaceDegagee(d)) continue;
+        // Carrying a whole pile to an empty place of the same kind changes nothing worth trying.
+        if (source > 0 && NombreCartes(Emplacements[source].Cartes) == 0 && NombreCartes(Emplacements[d].Cartes) == 0 &&
+            MemesRegles(Emplacements[source], Emplacements[d]))
+            continue;
+        // Nor does cutting a run in two between places of one kind, unless what it uncovers can go up.
+        if (enOrdre && Emplacements[d].Mode == Emplacements[source].Mode &&
+            Emplacements[d].Recois == Emplacements[source].Recois)
+            continue;
+        base.destination = d;
+        coups.push_back(base);
+    }
+}
+
+// A card sent to an ascending foundation when every card that could ever lie on it in play (one
+// rank lower) is home already: no other move can be better, so it is the only one tried.
+bool MouvementSur(const Mouvement& m) {
+    const int fondations = Fondations();
+    if (m.destination < 1 || m.destination > fondations) return false;
+    if (m.sorte == Mouvement::Sorte::Pile && m.nombre != 0) return false;
+    if (m.sorte == Mouvement::Sorte::Place && (m.nombre != 1 || m.source <= fondations)) return false;
+    int plusBas = 13;
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (!e.Existe) continue;
+        if (p <= fondations) {
+            if (e.Mode != 1) return false;
+            plusBas = std::min(plusBas, ValeurCarte(CarteDessus(e.Cartes)));
+        } else if (e.Mode == 1) {
+            return false;  // a place building up could want the card
+        }
+    }
+    const TPile& pile = m.sorte == Mouvement::Sorte::Pile ? Sabots[m.source].CartesRetournees : Emplacements[m.source].Cartes;
+    const int rang = ValeurCarte(CarteDessus(pile));
+    return rang <= 2 || plusBas >= rang - 1;
+}
+
+std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
+    std::vector<Mouvement> coups;
+    if (Famille45()) {
+        for (int p = 1; p <= NbPlaces; ++p)
+            if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0 && PlaceDegagee(p))
+                coups.push_back({Mouvement::Sorte::Choix, p, 1, 0});
+        return coups;
+    }
+    // A stock is only ever turned to reach a card: each move presses it some times (none for the
+    // card on top now), then carries the top turned card. Pressing later never does worse than
+    // pressing now, so no table with a merely turned stock needs keeping.
+    for (int s = 1; s <= NbSabots; ++s) {
+        if (!Sabots[s].Existe) continue;
+        const TPile cartes = Sabots[s].Cartes, retournees = Sabots[s].CartesRetournees;
+        const int total = NombreCartes(cartes) + NombreCartes(retournees);
+        const int pressionsMax = 2 * (total / std::max(Sabots[s].Carteretoune, 1) + 2);
+        Instantane pressee;
+        for (int k = 0; k <= pressionsMax; ++k) {
+            if (k > 0) {
+                const int tours = Sabots[s].NombredeTour;
+                const TPile avant = Sabots[s].CartesRetournees;
+                Survole(s, 0, 0, 0);
+                DXMouseDown(0);
+                if (Sabots[s].CartesRetournees == avant && Sabots[s].NombredeTour == tours) break;  // passes used up
+                if (Sabots[s].Cartes == cartes && Sabots[s].CartesRetournees == retournees) break;  // a whole cycle
+            }
+            if (NombreCartes(Sabots[s].CartesRetournees) == 0) continue;
+            pressee.Prend();
+            Survole(0, s, 0, 0);
+            DXMouseDown(0);
+            if (Paquet.EnMain) Destinations({Mouvement::Sorte::Pile, s, k, 0}, coups);
+            pressee.Remet();
+        }
+        ici.Remet();
+    }
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        const int n = NombreCartes(e.Cartes);
+        // Taking a card back from a foundation is allowed to the player but left out of the search:
+        // it multiplies the tables to look at far more than it helps to win.
+        if (!e.Existe || !e.Clickable || n == 0 || p <= Fondations() || !PlaceDegagee(p)) continue;
+        for (int k = 1; k <= n; ++k) {
+            Survole(0, 0, p, k);
+            Jeu.ModeClic = 2;
+            if (!ComptageValide()) continue;  // the touched card lies face down
+            if (!PaquetSaisissable(k, p)) {
+                if (k >= 2) break;  // a longer packet is no run either, or too long to carry
+                continue;
+            }
+            DXMouseDown(0);
+            if (Paquet.EnMain) Destinations({Mouvement::Sorte::Place, p, k, 0}, coups);
+            ici.Remet();
+        }
+    }
+    const auto sur = std::find_if(coups.begin(), coups.end(), MouvementSur);
+    if (sur != coups.end()) return {*sur};
+    return coups;
+}
+
+// Makes the move with the game's pointer handlers and lets its flights land and its choice be judged.
+void Joue(const Mouvement& m) {
+    Jeu.NbCoups = Jeu.CoupCourant = 2;  // keeps the move history from filling up during the search
+    plateforme::HorlogeManuelle(100000);
+    switch (m.sorte) {
+        case Mouvement::Sorte::Pile:
+            for (int k = 0; k < m.nombre; ++k) {
+                Survole(m.source, 0, 0, 0);
+                DXMouseDown(0);
+            }
+            [[fallthrough]];
+        case Mouvement::Sorte::Place:
+            if (m.sorte == Mouvement::Sorte::Pile)
+                Survole(0, m.source, 0, 0);  // the turned pile
+            else
+                Survole(0, 0, m.source, m.nombre);
+            DXMouseDown(0);
+            Survole(0, 0, m.destination, 0);
+            DXMouseUp(0);
+            FaitAtterrir();
+            break;
+        case Mouvement::Sorte::Choix:
+            Survole(0, 0, m.source, 1);
+            DXMouseDown(0);
+            FaitAtterrir();  // the refill of an empty place
+            if (EnAttente.Actif) {
+                plateforme::AvanceHorloge(501);
+                ResoudSelection();
+            }
+            break;
+    }
+    VerifieVictoire();
+}
+
+// Weights of the table evaluation. No single weighting suits every deal: a search that stalls
+// under one often finishes at once under another, so each deal is searched under several in turn.
+struct Poids {
+    int fondation, cachee, profondeur, rupture, libre, equilibre;
+};
+constexpr Poids Ponderations[] = {
+    {30, 30, 4, 3, 6, 30},
+    {20, 5, 8, 8, 6, 100},
+    {100, 12, 4, 3, 6, 0},
+    {60, 30, 10, 6, 6, 10},
+};
+
+// Sums game: how many cards of the cards in play could not be paired into the target sum. A table
+// that keeps pairs together rarely ends with cards no group can take.
+int Desequilibre() {
+    std::array<int, 14> rangs{};
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe)
+            for (int i = 1; i <= CartesParPileMax; ++i) ++rangs[static_cast<std::size_t>(ValeurCarte(Sabots[s].Cartes[i]))];
+    for (int p = 1; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe) ++rangs[static_cast<std::size_t>(ValeurCarte(Emplacements[p].Cartes[1]))];
+    int ecart = 0;
+    for (int r = 1; r <= 13; ++r) {
+        const int q = Niveau.SommeValue - r;
+        if (q == r) ecart += rangs[static_cast<std::size_t>(r)] % 2;
+        if (q > r && q <= 13) ecart += std::abs(rangs[static_cast<std::size_t>(r)] - rangs[static_cast<std::size_t>(q)]);
+    }
+    return ecart;
+}
+
+// How promising a table looks; only orders the moves to try, the rules decide everything else.
+int Evaluation(const Poids& poids) {
+    int cartesEnJeu = 0, toursGardes = 0, enSabot = 0;
+    for (int s = 1; s <= NbSabots; ++s) {
+        const TSabot& sabot = Sabots[s];
+        if (!sabot.Existe) continue;
+        cartesEnJeu += NombreCartes(sabot.Cartes) + NombreCartes(sabot.CartesRetournees);
+        // Passes are worth keeping while a stock allows only a few.
+        if (sabot.NombredeTour < 100) {
+            toursGardes += sabot.NombredeTour - 1;
+            if (sabot.NombredeTour == 1) enSabot += NombreCartes(sabot.CartesRetournees);
+        }
+    }
+    if (Famille45()) {
+        int choisies = 0, surTable = 0, reference = 0, accord = 0, somme = 0;
+        for (int p = 1; p <= NbPlaces; ++p) {
+            const TEmplacement& e = Emplacements[p];
+            if (!e.Existe || e.Cartes[1] == 0) continue;
+            ++surTable;
+            if (!e.Visibilite(1)) continue;
+            ++choisies;
+            const int c = e.Cartes[1];
+            somme += ValeurCarte(c);
+            if (reference == 0) {
+                reference = c;
+                continue;
+            }
+            const int t = Niveau.Memoiretype;
+            const bool memeRang = ValeurCarte(c) == ValeurCarte(reference);
+            const int cr = CouleurCarte(reference), cc = CouleurCarte(c);
+            const bool partenaire = (cr + 1) / 2 == (cc + 1) / 2 && cr != cc;
+            accord += (t >= 4 && t <= 15) ? cc == cr : (t == 1 || t == 2) ? memeRang && partenaire : memeRang;
+        }
+        const bool coherent = Niveau.Famille == 4 ? accord == std::max(choisies - 1, 0) : somme < Niveau.SommeValue;
+        const int restantes = cartesEnJeu + surTable;
+        const int equilibre = Niveau.Famille == 5 ? poids.equilibre * Desequilibre() : 0;
+        return -100 * restantes + surTable + (coherent ? 10 * choisies : -500) - equilibre;
+    }
+    // The cards the foundations wait for next, and how deep they lie.
+    const int fondations = Fondations();
+    std::array<bool, 53> attendues{};
+    int surFondations = 0;
+    for (int j = 1; j <= fondations; ++j) {
+        const TEmplacement& e = Emplacements[j];
+        const int n = NombreCartes(e.Cartes);
+        surFondations += n;
+        const int dessus = CarteDessus(e.Cartes);
+        if (n == 0) {
+            for (int c = 1; c <= 4; ++c) attendues[static_cast<std::size_t>(13 * (c - 1) + (e.Mode == 2 ? 13 : 1))] = true;
+        } else if (e.Mode != 2 && ValeurCarte(dessus) < 13) {
+            attendues[static_cast<std::size_t>(dessus + 1)] = true;
+        } else if (e.Mode == 2 && ValeurCarte(dessus) > 1) {
+            attendues[static_cast<std::size_t>(dessus - 1)] = true;
+        }
+    }
+    int cachees = 0, profondeur = 0, ruptures = 0, libres = 0, couvertes = 0;
+    for (int p = fondations + 1; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (!e.Existe) continue;
+        const int n = NombreCartes(e.Cartes);
+        if (n == 0) {
+            if (e.Visible && e.CartesMax > 0) ++libres;
+            continue;
+        }
+        const bool couverte = Niveau.Famille == 2 && !PlaceDegagee(p);
+        couvertes += couverte ? 1 : 0;
+        for (int i = 1; i <= n; ++i) {
+            const int c = e.Cartes[static_cast<std::size_t>(i)];
+            if (!e.Visibilite(i)) ++cachees;
+            if (attendues[static_cast<std::size_t>(c)]) profondeur += n - i + (couverte ? 4 : 0);
+            if (i > 1) {
+                const int dessous = ValeurCarte(e.Cartes[static_cast<std::size_t>(i - 1)]);
+                const bool suite = e.Mode == 2 ? dessous == ValeurCarte(c) + 1 : e.Mode == 1 && dessous + 1 == ValeurCarte(c);
+                if (!suite) ++ruptures;
+            }
+        }
+    }
+    return poids.fondation * surFondations - poids.cachee * cachees - poids.profondeur * profondeur -
+           poids.rupture * ruptures - 4 * couvertes + poids.libre * libres + 40 * toursGardes - 2 * enSabot;
+}
+
+// Deals the level as a game start does; false when the file cannot give a playable table.
+bool Donne(const std::string& chemin, std::uint32_t graine, std::string& probleme) {
+    ReinitialiseEtat();
+    Jeu.SonActif = false;
+    plateforme::HorlogeManuelle(100000);
+    plateforme::FixeGraine(graine);
+    ViderPaquet();
+    for (int k = 1; k <= NbPlaces; ++k) ViderEmplacement(k);
+    for (int k = 1; k <= NbSabots; ++k) ViderSabot(k);
+    const std::string cheminJeu = plateforme::Utf8VersCp1252(chemin);
+    Jeu.NomPartie = plateforme::Utf8VersCp1252(std::filesystem::path(chemin).stem().string());
+    ChargeNiveau(cheminJeu);
+    for (int k = 1; k <= NbPlaces; ++k) {
+        Emplacements[k].PositionX = EchelleX(Emplacements[k].PositionX);
+        Emplacements[k].PositionY = EchelleY(Emplacements[k].PositionY);
+    }
+    for (int k = 1; k <= NbSabots; ++k) {
+        Sabots[k].PositionX = EchelleX(Sabots[k].PositionX);
+        Sabots[k].PositionY = EchelleY(Sabots[k].PositionY);
+    }
+    RemiseCompteurs();
+    Jeu.SonActif = false;
+    // The frame loop's deal: one step per frame, each card landing when its flight ends.
+    for (int image = 0; image < 100000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++image) {
+        if (Jeu.DonneEnCours) DistributionenCours();
+        FaitAtterrir();
+    }
+    if (Jeu.DonneEnCours || VolCarte.EnVol) {
+        probleme = "la donne ne finit pas";
+        return false;
+    }
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (e.Existe && NombreCartes(e.Cartes) != std::min(e.NbCartes, CartesParPileMax)) {
+            probleme = "la donne laisse la place " + std::to_string(p) + " avec " +
+                       std::to_string(NombreCartes(e.Cartes)) + " cartes au lieu de " + std::to_string(e.NbCartes);
+            return false;
+        }
+    }
+    return true;
+}
+
+// One best-first search from the dealt table under one weighting: the most promising table
+// waiting is expanded next, the newest among equals. True when a won table is reached.
+// `bruit` > 0 adds a pseudo-random amount up to 10 * bruit to every evaluation.
+bool Cherche(const std::string& depart, const Poids& poids, std::uint32_t bruit, long noeudsMax, long& noeuds) {
+    std::uint32_t alea = bruit * 2654435761u + 1;
+    std::vector<std::string> tables;
+    std::priority_queue<std::tuple<int, long, std::size_t>> attente;  // evaluation, order, table
+    std::unordered_set<std::size_t> vus;
+    const std::hash<std::string> hache;
+    long ordre = 0;
+    vus.insert(hache(depart));
+    tables.push_back(depart);
+    attente.emplace(0, ordre++, 0);
+    Instantane ici;
+    for (long developpes = 0; !attente.empty() && developpes < noeudsMax; ++developpes) {
+        const std::size_t t = std::get<2>(attente.top());
+        attente.pop();
+        codage::Restaure(tables[t]);
+        std::string().swap(tables[t]);
+        ++noeuds;
+        ici.Prend();
+        ici.Remet();
+        for (const Mouvement& m : CoupsPossibles(ici)) {
+            ici.Remet();
+            Joue(m);
+            if (Jeu.PartieGagnee) return true;
+            std::string code = codage::Code();
+            if (!vus.insert(hache(code)).second) continue;
+            tables.push_back(std::move(code));
+            alea = alea * 1664525u + 1013904223u;
+            const int perturbation = bruit == 0 ? 0 : static_cast<int>((alea >> 16) % (bruit * 10));
+            attente.emplace(Evaluation(poids) + perturbation, ordre++, tables.size() - 1);
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes) {
+    ResultatPartie r;
+    if (!Donne(chemin, graine, r.probleme)) return r;
+    const std::string depart = codage::Code();
+    // Many short searches find more wins than a few long ones: a search either finds its way soon
+    // or loses itself among tables that look alike. Later rounds add a little noise to the order.
+    constexpr int Tours = 3;
+    const long part = std::max(1L, bornes.noeudsMax / static_cast<long>(std::size(Ponderations)) / Tours);
+    for (int tour = 0; tour < Tours && !r.gagne; ++tour)
+        for (const Poids& poids : Ponderations) {
+            codage::Restaure(depart);
+            if (Cherche(depart, poids, static_cast<std::uint32_t>(3 * tour), part, r.noeuds)) {
+                r.gagne = true;
+                break;
+            }
+        }
+    return r;
+}
+
+}  // namespace verification

@@ -1,0 +1,24 @@
+// Plays a level with the game's own rules, looking for a won game by a bounded search.
+#pragma once
+#include <cstdint>
+#include <string>
+
+namespace verification {
+
+struct Bornes {
+    long noeudsMax = 20000;   // tables expanded per deal
+};
+
+struct ResultatPartie {
+    bool gagne = false;
+    long noeuds = 0;          // tables expanded
+    std::string probleme;     // a fault of the level met while dealing or playing; empty when none
+};
+
+// Deals the level file (UTF-8 path) with `graine` the way a game start does: the level reader,
+// the layout scaling, the per-game reset and the deal run to its end. Then searches the moves a
+// player can make (pressing stocks, lifting cards and dropping them where the rules accept them,
+// choosing cards in memory and sums games) for a won table.
+ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes);
+
+}  // namespace verification
