@@ -14,7 +14,7 @@ endif()
 add_dependencies(valmorette_tests valmorette)
 gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy" LABELS unit
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" LABELS unit
   DISCOVERY_TIMEOUT 60)
 
 # The level library and its checker (normally brought in by the tools), whose checks the tests
