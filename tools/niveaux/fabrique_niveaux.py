@@ -377,18 +377,20 @@ def trois_sommets():
 # ---------------------------------------------------------------------------------------------
 # Memory (family 4) and sums (family 5): one card per place, the rest waits in the stock.
 
-def grille(n, colonnes, lignes, x0=None, y0=HAUT, pas_x=92, pas_y=120):
-    x0 = x0 if x0 is not None else 250 + (8 - colonnes) * pas_x // 2
+def memoire(nom, type_, colonnes, lignes, forme=0, cartestypes=1, jeux=1, famille=4, somme=26, categorie="Mémoires"):
+    """A grid of single cards with the stock (and its unused turned-pile slot) at its left, the
+    whole centred on the table."""
+    n = Niveau(categorie, nom, famille, memoiretype=type_, sommevalue=somme, cartestypes=cartestypes)
+    pas_x, pas_y = 92, 120
+    largeur = 2 * LARGEUR_CARTE + 10 + 6 + 30 + (colonnes - 1) * pas_x + LARGEUR_CARTE
+    x_sabot = (1244 - largeur) // 2
+    x0 = x_sabot + 2 * LARGEUR_CARTE + 10 + 6 + 30
+    y0 = HAUT + (4 - lignes) * pas_y // 2
     for l in range(lignes):
         for c in range(colonnes):
             n.carte_seule(x0 + c * pas_x, y0 + l * pas_y)
-
-
-def memoire(nom, type_, colonnes, lignes, forme=0, cartestypes=1, jeux=1, famille=4, somme=26, categorie="Mémoires"):
-    n = Niveau(categorie, nom, famille, memoiretype=type_, sommevalue=somme, cartestypes=cartestypes)
-    grille(n, colonnes, lignes)
     for j in range(jeux):
-        n.sabot(40, HAUT + j * 150, 1, 1, forme)
+        n.sabot(x_sabot, y0 + j * 150, 1, 1, forme)
     return n
 
 
