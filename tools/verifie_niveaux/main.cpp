@@ -23,6 +23,13 @@ void Usage() {
                  "  --jeu      ne joue que ce jeu\n");
 }
 
+// Left-aligned in `largeur` characters; the names are UTF-8, so bytes are not characters.
+std::string Colonne(const std::string& texte, std::size_t largeur) {
+    std::size_t caracteres = 0;
+    for (unsigned char c : texte) caracteres += (c & 0xC0) != 0x80 ? 1 : 0;
+    return texte + std::string(caracteres < largeur ? largeur - caracteres : 0, ' ');
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -73,7 +80,8 @@ int main(int argc, char** argv) {
 
     int perdus = 0;
     if (jouer) {
-        std::printf("\n%-12s %-28s %9s %10s %8s\n", "catégorie", "jeu", "gagnées", "tables", "secondes");
+        std::printf("\n%s %s %11s %10s %8s\n", Colonne("catégorie", 12).c_str(), Colonne("jeu", 26).c_str(), "gagnées",
+                    "tables", "secondes");
         for (const std::string& niveau : sains) {
             const std::filesystem::path p(niveau);
             const std::string nom = p.stem().string();
@@ -91,9 +99,9 @@ int main(int argc, char** argv) {
             }
             const double secondes =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
-            std::printf("%-12s %-28s %5d / %-2d %10ld %8.1f%s%s\n", p.parent_path().filename().string().c_str(),
-                        nom.c_str(), gagnees, graines, noeuds, secondes, gagnees == 0 ? "  JAMAIS GAGNÉ" : "",
-                        probleme.empty() ? "" : ("  " + probleme).c_str());
+            std::printf("%s %s %5d / %-2d %10ld %8.1f%s%s\n", Colonne(p.parent_path().filename().string(), 12).c_str(),
+                        Colonne(nom, 26).c_str(), gagnees, graines, noeuds, secondes,
+                        gagnees == 0 ? "  JAMAIS GAGNÉ" : "", probleme.empty() ? "" : ("  " + probleme).c_str());
             std::fflush(stdout);
             if (gagnees == 0 || !probleme.empty()) ++perdus;
         }

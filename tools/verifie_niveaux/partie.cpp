@@ -174,7 +174,6 @@ bool MemesRegles(const TEmplacement& a, const TEmplacement& b) {
            a.Visible == b.Visible && a.Clickable == b.Clickable;
 }
 
-// Destinations of the packet in hand: the release finds only places no other place covers.
 // Whether a foundation would take this card next (an estimate, used only to prune the search).
 bool AttendueSurFondation(TCarte carte) {
     for (int j = 1; j <= Fondations(); ++j) {
@@ -204,6 +203,7 @@ bool PaquetEnOrdreSurSource() {
     return rang && couleur && !AttendueSurFondation(dessous);
 }
 
+// Destinations of the packet in hand: the release finds only places no other place covers.
 void Destinations(Mouvement base, std::vector<Mouvement>& coups) {
     Jeu.ModeClic = 2;  // probing, not a player's drop: no rule text
     const TCarte carte = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
@@ -288,8 +288,8 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
     for (int p = 1; p <= NbPlaces; ++p) {
         const TEmplacement& e = Emplacements[p];
         const int n = NombreCartes(e.Cartes);
-        // Taking a card back from a foundation is allowed to the player but left out of the search:
-        // it multiplies the tables to look at far more than it helps to win.
+        // Taking a card back from a foundation (where a level lets the player) is left out of the
+        // search: it multiplies the tables to look at far more than it helps to win.
         if (!e.Existe || !e.Clickable || n == 0 || p <= Fondations() || !PlaceDegagee(p)) continue;
         for (int k = 1; k <= n; ++k) {
             Survole(0, 0, p, k);
