@@ -6,6 +6,9 @@ set(VALMORETTE_CATEGORIE_DEFAUT "Tous les jeux")
 
 if(CMAKE_SCRIPT_MODE_FILE)
   # Script mode: SOURCE = data folder, DESTINATION = build folder.
+  if(NOT IS_DIRECTORY "${SOURCE}/bin" OR NOT IS_DIRECTORY "${DESTINATION}")
+    message(FATAL_ERROR "usage : cmake -DSOURCE=<dossier data> -DDESTINATION=<dossier de construction> -P donnees.cmake")
+  endif()
   # A renamed or removed game must not linger in the installed library.
   file(REMOVE_RECURSE "${DESTINATION}/bin")
   foreach(dossier txt aide bin)
