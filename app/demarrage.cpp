@@ -110,6 +110,10 @@ void PartieChoisieDepart(const std::string& chemin) {
     }
     if (!chemin.empty()) ChargeNiveau(chemin);
     if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);
+    EchelonneTable();
+}
+
+void EchelonneTable() {
     // Records that do not exist are scaled too: no position of the design space stays unscaled.
     for (int p = 1; p <= NbPlaces; ++p) {
         Emplacements[p].PositionX = EchelleX(Emplacements[p].PositionX);

@@ -34,3 +34,5 @@ void DemarrePartieFichier(const std::string& chemin);
 // halves going to the even integer.
 int EchelleX(int x);
 int EchelleY(int y);
+// Scales every stock and place position from the level's design space to the surface.
+void EchelonneTable();

@@ -466,14 +466,7 @@ bool Donne(const std::string& chemin, std::uint32_t graine, std::string& problem
     const std::string cheminJeu = plateforme::Utf8VersCp1252(chemin);
     Jeu.NomPartie = plateforme::Utf8VersCp1252(std::filesystem::path(chemin).stem().string());
     ChargeNiveau(cheminJeu);
-    for (int k = 1; k <= NbPlaces; ++k) {
-        Emplacements[k].PositionX = EchelleX(Emplacements[k].PositionX);
-        Emplacements[k].PositionY = EchelleY(Emplacements[k].PositionY);
-    }
-    for (int k = 1; k <= NbSabots; ++k) {
-        Sabots[k].PositionX = EchelleX(Sabots[k].PositionX);
-        Sabots[k].PositionY = EchelleY(Sabots[k].PositionY);
-    }
+    EchelonneTable();
     RemiseCompteurs();
     Jeu.SonActif = false;
     // The frame loop's deal: one step per frame, each card landing when its flight ends.
