@@ -1,6 +1,7 @@
 // Games won through the real path (level file, frame loop, pointer events) in all five families,
 // with the score line of each win, and a timed game lost when its minutes run out.
 #include <cstdio>
+#include <ostream>
 #include <optional>
 #include <string>
 #include <vector>
@@ -107,6 +108,7 @@ struct CasVictoire {
     int optionDuree;          // duration option chosen on the game-choice screen
     const char* libelle;      // duration label ending the score line
     long noeuds;              // planning budget per deal
+    friend void PrintTo(const CasVictoire& c, std::ostream* os) { *os << c.nom; }
 };
 
 std::string Memoire() { return TexteNiveau(4, 0, 26, HuitPlaces()); }

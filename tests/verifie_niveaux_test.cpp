@@ -1,5 +1,6 @@
 // The level checker on real level files: shipped games pass, damaged copies are rejected with the
 // file, section and key at fault, the library layout is checked, and the player finds wins.
+#include <ostream>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -86,6 +87,7 @@ struct Defaut {
     // Where the checker must point.
     const char* sectionAttendue;
     const char* cleAttendue;
+    friend void PrintTo(const Defaut& d, std::ostream* os) { *os << d.nom; }
 };
 
 const Defaut Defauts[] = {
