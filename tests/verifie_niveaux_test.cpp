@@ -1,8 +1,8 @@
 // The level checker on real level files: shipped games pass, damaged copies are rejected with the
 // file, section and key at fault, the library layout is checked, and the player finds wins.
-#include <ostream>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <regex>
 #include <sstream>
 #include <string>
