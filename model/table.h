@@ -312,7 +312,7 @@ extern EtatJeu Etat;
 // Destroys and rebuilds the single game state in place (references to it stay valid).
 void ReinitialiseEtat();
 
-// The spec's global names, bound once to the single state.
+// The game's global names, bound once to the single state.
 inline auto& Sabots = Etat.Table.Sabots;
 inline auto& Emplacements = Etat.Table.Emplacements;
 inline auto& Niveau = Etat.Niveau;
