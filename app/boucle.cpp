@@ -16,6 +16,8 @@
 #include "platform/horloge.h"
 #include "platform/surface.h"
 #include "render/affichage.h"
+#include "render/carte_sous_pointeur.h"
+#include "render/sens.h"
 #include "render/widgets.h"
 
 namespace {
@@ -30,8 +32,7 @@ bool Depasse(std::uint64_t maintenant, std::uint32_t debut, std::uint64_t duree)
 
 void DessineTable() {
     DessineFond();
-    Pointeur.PlaceCarte = 0;
-    Pointeur.PositionCarte = 0;
+    TrouveCarteSousPointeur();
     for (int s = 1; s <= NbSabots; ++s)
         if (Sabots[s].Existe) DessineSabot(s);
     for (int p = 1; p <= NbPlaces; ++p)
@@ -75,7 +76,7 @@ void DXTimer1Timer() {
 
     if (!Jeu.NomPartie.empty()) VerifieVictoire();
     for (int p = 1; p <= NbPlaces; ++p)
-        Emplacements[p].Ecart = NombreCartes(Emplacements[p].Cartes) < 14 ? 13 : 10;
+        Emplacements[p].Ecart = EcartDessin(NombreCartes(Emplacements[p].Cartes));
     if (Jeu.PartieGagnee == Jeu.ScoreEnregistre)
         DessineTable();
     else

@@ -98,7 +98,7 @@ bool Demarre() {
     return true;
 }
 
-void PartieChoisieDepart(const std::string& chemin) {
+bool PartieChoisieDepart(const std::string& chemin) {
     RemiseAZero();
     const std::int32_t typesAvant = Niveau.CartesTypes;
     switch (Jeu.OptionDuree) {
@@ -108,9 +108,14 @@ void PartieChoisieDepart(const std::string& chemin) {
         case 4: Jeu.LimiteTemps = 3600; break;
         default: break;
     }
-    if (!chemin.empty()) ChargeNiveau(chemin);
+    // A refused level leaves no game running on an empty table.
+    if (chemin.empty() || !ChargeNiveau(chemin)) {
+        Jeu.NomPartie.clear();
+        return false;
+    }
     if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);
     EchelonneTable();
+    return true;
 }
 
 void EchelonneTable() {
@@ -125,8 +130,9 @@ void EchelonneTable() {
     }
 }
 
-void DemarrePartieFichier(const std::string& chemin) {
+bool DemarrePartieFichier(const std::string& chemin) {
     Jeu.NomPartie = NomDuFichier(chemin);
-    PartieChoisieDepart(chemin);
+    if (!PartieChoisieDepart(chemin)) return false;
     RemiseCompteurs();
+    return true;
 }

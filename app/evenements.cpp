@@ -12,7 +12,11 @@ bool TraiteEvenement(const plateforme::Evenement& e) {
     using Type = plateforme::Evenement::Type;
     switch (e.type) {
         case Type::Deplacement: DXMouseMove(e.x, e.y); break;
-        case Type::Appui: DXMouseDown(e.bouton); break;
+        case Type::Appui:
+            // A press carries its own position; a tap may come without any movement before it.
+            DXMouseMove(e.x, e.y);
+            DXMouseDown(e.bouton);
+            break;
         case Type::Relache: DXMouseUp(e.bouton); break;
         case Type::Touche: FormKeyDown(e.code, e.modificateurs); break;
         case Type::Image: DXTimer1Timer(); break;

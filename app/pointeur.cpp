@@ -8,6 +8,7 @@
 #include "model/score.h"
 #include "model/table.h"
 #include "model/vol.h"
+#include "render/carte_sous_pointeur.h"
 #include "platform/horloge.h"
 
 namespace {
@@ -53,6 +54,15 @@ void SurvolePlace() {
     }
 }
 
+// What lies under the pointer at its current position, worked out from the table as it is now.
+void Survole() {
+    ViderSurvol();
+    if (Jeu.PartieGagnee || Jeu.TempsDepasse) return;
+    TrouveCarteSousPointeur();
+    if (SurvoleSabot(Pointeur.X, Pointeur.Y)) return;
+    SurvolePlace();
+}
+
 // A press after the end of a game acknowledges it; the table is emptied for the next one.
 void TermineFinDePartie() {
     if (Jeu.PartieGagnee && !Jeu.ScoreEnregistre) {
@@ -81,8 +91,6 @@ bool SurPlace(int p) {
     if (p == Pointeur.PlaceCarte) {
         const int n = NombreCartes(place.Cartes);
         Pointeur.NbPris = n - Pointeur.PositionCarte;
-        // The card under the pointer comes from the last frame; a table changed since then
-        // (an undo between two frames) can leave it above the top card: nothing to lift there.
         if (Pointeur.NbPris >= 1 && PaquetSaisissable(Pointeur.NbPris, p)) return true;
         Pointeur.NbPris = 0;
         return false;
@@ -99,17 +107,11 @@ void DXMouseMove(int x, int y) {
     Pointeur.X = x;
     Pointeur.Y = y;
     if (Jeu.EcranCourant > 0) return;
-    ViderSurvol();
-    if (Jeu.PartieGagnee || Jeu.TempsDepasse) return;
-    if (SurvoleSabot(x, y)) return;
-    SurvolePlace();
+    Survole();
 }
 
 void DXMouseDown(int bouton) {
-    if (VolCarte.EnVol) return;
-    // A press while a packet is still held (its release went to another window, or a second
-    // button) would lift new cards over it and lose it; the next release puts it down.
-    if (Paquet.EnMain) return;
+    if (VolCarte.EnVol || Paquet.EnMain) return;
     if (Jeu.ImageDepart) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
@@ -126,6 +128,16 @@ void DXMouseDown(int bouton) {
         Etat.Voyage.DeplacementDemande = 1;
         return;
     }
+    // The press acts on what lies under the pointer now: the table may have changed since the
+    // last movement (a landing, an undo) and a tap may come with no movement at all.
+    Survole();
+    AppuiSurSurvol(bouton);
+}
+
+void AppuiSurSurvol(int bouton) {
+    // A press while a packet is still held (its release went to another window, or a second
+    // button) would lift new cards over it and lose it; the next release puts it down.
+    if (VolCarte.EnVol || Paquet.EnMain) return;
     TermineFinDePartie();
     Jeu.ModeClic = 0;
     if (!Jeu.DonneEnCours) ClicTable(bouton);

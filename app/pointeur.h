@@ -3,8 +3,11 @@
 
 // Pointer moved to (x, y): recomputes the stock, turned pile, place and pick count under it.
 void DXMouseMove(int x, int y);
-// bouton: 0 left, 1 right, 2 middle.
+// bouton: 0 left, 1 right, 2 middle. Works out what lies under the pointer first.
 void DXMouseDown(int bouton);
+// The press on the table as the hover state stands, whatever the pointer position: for the
+// solver, which names stocks, places and pick counts rather than pixels.
+void AppuiSurSurvol(int bouton);
 // Ends a drag: the packet flies back to where it came from or onto the place under the pointer.
 void DXMouseUp(int bouton);
 // Whether the pointer is over place p; on the card under the pointer it also sets the pick count.

@@ -16,10 +16,13 @@
 
 namespace {
 
+// Each search resumes right after the last hint: only the source of that hint skips the
+// destinations already shown; every later source is tried against every destination.
 bool IndiceSabot() {
     TEtatConseil& c = EtatConseil;
     for (int s = std::max(c.SabotSource, 1); s <= NbSabots; ++s) {
-        for (int j = std::max(c.Destination, 1); j <= NbPlaces; ++j) {
+        const int premiereDestination = s == c.SabotSource ? std::max(c.Destination, 1) : 1;
+        for (int j = premiereDestination; j <= NbPlaces; ++j) {
             if (!Emplacements[j].Existe || !Sabots[s].Existe) continue;
             const TPile& retournees = Sabots[s].CartesRetournees;
             if (NombreCartes(retournees) == 0) continue;
@@ -35,10 +38,11 @@ bool IndiceSabot() {
     return false;
 }
 
+// Cards already on a foundation are never suggested as sources.
 bool IndicePlace() {
     TEtatConseil& c = EtatConseil;
-    const int premiereDestination = std::max(c.Destination, 1);
-    for (int i = std::max(c.PlaceSource, 1); i <= NbPlaces; ++i) {
+    for (int i = std::max(c.PlaceSource, DernierePlaceFondation() + 1); i <= NbPlaces; ++i) {
+        const int premiereDestination = i == c.PlaceSource ? std::max(c.Destination, 1) : 1;
         for (int j = premiereDestination; j <= NbPlaces; ++j) {
             if (i == j) continue;
             const TEmplacement& source = Emplacements[i];
@@ -54,6 +58,26 @@ bool IndicePlace() {
             c.Tick = plateforme::MaintenantMs();
             return true;
         }
+    }
+    return false;
+}
+
+// Turned piles first, then places; each search covers every source left in its phase, so a
+// phase that finds nothing is over.
+bool ChercheIndice() {
+    TEtatConseil& c = EtatConseil;
+    if (c.Phase == 1) {
+        if (IndiceSabot()) return true;
+        Trace("mode Sabot");
+        c.SabotSource = 0;
+        c.Destination = 0;
+        c.Phase = 2;
+    }
+    if (c.Phase == 2) {
+        if (IndicePlace()) return true;
+        Trace("mode Places");
+        c.PlaceSource = 0;
+        c.Phase = 0;
     }
     return false;
 }
@@ -76,15 +100,16 @@ bool Jeuautomatique(int place, int sabot) {
     if (place > NbPlaces || sabot > NbSabots) return false;
     if (place >= 1 && (!Emplacements[place].Clickable || NombreCartes(Emplacements[place].Cartes) == 0))
         return false;
+    // A right press moves exactly what a drag could lift: face-up cards forming a run of the place.
+    if (place >= 1 && (!PaquetVisible(place, k) || !PaquetSaisissable(k, place))) return false;
     if (sabot >= 1 && NombreCartes(Sabots[sabot].CartesRetournees) == 0) return false;
 
     int d = 0;
     if (place >= 1 && k == 1) d = PlaceCarte(place, CarteDessus(Emplacements[place].Cartes));
     if (sabot >= 1) d = PlaceCarte(0, CarteDessus(Sabots[sabot].CartesRetournees));
     if (place >= 1 && k > 1) {
-        // The touched card is the base of the run; a count beyond the pile finds no place.
         const int n = NombreCartes(Emplacements[place].Cartes);
-        if (k <= n) d = PlaceCarte(place, Emplacements[place].Cartes[n - k + 1]);
+        d = PlaceCarte(place, Emplacements[place].Cartes[n - k + 1]);
     }
 
     Coup = TCoup{0, 0};
@@ -130,34 +155,19 @@ void Conseil() {
     } else {
         c.PositionCarte = 0;
         c.ConseilVisible = true;
-        c.PlaceSource = 4;
+        c.PlaceSource = 0;
         c.Destination = 0;
         c.SabotSource = 0;
         c.Phase = 1;
     }
-    for (;;) {
-        if (c.Phase == 2 && IndicePlace()) return;
-        if (c.Phase == 1 && IndiceSabot()) return;
-        if (c.Phase == 1) {
-            ++c.SabotSource;
-            c.Destination = 0;
-            if (c.SabotSource < NbSabots) continue;
-            c.SabotSource = 0;
-            c.Phase = 2;
-            Trace("mode Sabot");
-        }
-        if (c.Phase == 2) {
-            Trace("mode Places");
-            ++c.PlaceSource;
-            c.Destination = 0;
-            if (c.PlaceSource < NbPlaces) continue;
-            c.PlaceSource = 0;
-            c.Phase = 0;
-        }
-        AfficheMessage(2, 550, Tx(52));
-        c.ConseilVisible = false;
-        return;
-    }
+    // Hints move single top cards, whatever the pointer would lift where it stands.
+    const int prisSousPointeur = Pointeur.NbPris;
+    Pointeur.NbPris = 1;
+    const bool trouve = ChercheIndice();
+    Pointeur.NbPris = prisSousPointeur;
+    if (trouve) return;
+    AfficheMessage(2, 550, Tx(52));
+    c.ConseilVisible = false;
 }
 
 void ExpireConseil() {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/conseil.h"
 #include "model/familles.h"
 #include "model/historique.h"
@@ -40,7 +41,7 @@ void PoseCarteVolante(TPile* retour) {
 
 void ClicTable(int bouton) {
     const int famille = Niveau.Famille;
-    if (famille >= 1 && famille <= 3) {
+    if (FamilleAPlaces(famille)) {
         const int s = Pointeur.Sabot;
         if (SabotValide(s)) {
             if (NombreCartes(Sabots[s].Cartes) >= 1)
@@ -73,7 +74,7 @@ void ClicTable(int bouton) {
                 AfficheMessage(2, 550, Tx(23));
         }
     }
-    if (famille == 4 || famille == 5) {
+    if (FamilleAChoix(famille)) {
         if (Pointeur.Sabot >= 1) {
             AfficheMessage(2, 550, Tx(90));
             return;
@@ -117,6 +118,10 @@ void PrendCartes(TPile& pile, int k, int sabot, int place) {
         Paquet.Cartes[m] = pile[t - m + 1];
         Trace(NomCarte(pile[t]) + plateforme::Utf8VersCp1252(" Pioché"));
         pile[t - m + 1] = 0;
+        // A card put later where this one lay is face up; a stale face-down flag would hide it
+        // for good.
+        if (PlaceValide(place) && &pile == &Emplacements[place].Cartes)
+            Emplacements[place].DefinirVisibilite(t - m + 1, true);
     }
     Paquet.PlaceSource = place;
     Paquet.SabotSource = sabot;

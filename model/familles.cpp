@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/donne.h"
 #include "model/historique.h"
 #include "model/son.h"
@@ -64,8 +65,8 @@ void ChoixFamilleSommes(TEmplacement& e) {
 }  // namespace
 
 void PreparationFamille() {
-    if (Niveau.Famille == 4 || Niveau.Famille == 5) CacheTout();
-    if (Niveau.Famille == 1 && Niveau.Alterne == 1)
+    if (FamilleAChoix(Niveau.Famille)) CacheTout();
+    if (Niveau.Famille == FamilleClassique && Niveau.Alterne == 1)
         for (int p = 5; p <= 12; ++p)
             for (int i = 1; i <= 33; i += 2) Emplacements[p].DefinirVisibilite(i, true);
 }
@@ -79,18 +80,18 @@ void ClicFamille() {
     const int p = Pointeur.Place;
     if (p < 1 || p > NbPlaces || EnAttente.Actif || Emplacements[p].Cartes[1] == 0) return;
     RemplitPlace();
-    if (Niveau.Famille == 4)
+    if (Niveau.Famille == FamilleMemoires)
         ChoixFamilleMemoire(Emplacements[p]);
-    else if (Niveau.Famille == 5)
+    else if (Niveau.Famille == FamilleSommes)
         ChoixFamilleSommes(Emplacements[p]);
 }
 
 void ResoudSelection() {
     if (static_cast<std::uint32_t>(plateforme::MaintenantMs() - EnAttente.Tick) <= 500) return;
     bool retenu = false;
-    if (Niveau.Famille == 4) retenu = GroupeComplet(Niveau.Memoiretype);
-    if (Niveau.Famille == 5) retenu = SommeSelection(Niveau.Memoiretype) == Niveau.SommeValue;
-    if (Niveau.Famille == 4 || Niveau.Famille == 5) {
+    if (Niveau.Famille == FamilleMemoires) retenu = GroupeComplet(Niveau.Memoiretype);
+    if (Niveau.Famille == FamilleSommes) retenu = SommeSelection(Niveau.Memoiretype) == Niveau.SommeValue;
+    if (FamilleAChoix(Niveau.Famille)) {
         Niveau.Compteur = 0;
         if (retenu) {
             RetireSelection();
@@ -122,7 +123,7 @@ bool GroupeComplet(int type) {
         ++choisies;
         if (reference == 0) reference = p;
     }
-    if (reference == 0 || Niveau.Famille != 4) return false;
+    if (reference == 0 || Niveau.Famille != FamilleMemoires) return false;
 
     const int carteRef = Emplacements[reference].Cartes[1];
     const int couleurRef = CouleurCarte(carteRef);
@@ -151,6 +152,17 @@ int SommeSelection(int type) {
     for (int p = 1; p <= NbPlaces; ++p)
         if (Choisie(p)) somme += ValeurCarte(Emplacements[p].Cartes[1]);
     return somme;
+}
+
+void RetablitSelection() {
+    if (!FamilleAChoix(Niveau.Famille)) return;
+    int choisies = 0;
+    for (int p = 1; p <= NbPlaces; ++p) choisies += Choisie(p) ? 1 : 0;
+    Niveau.Compteur = Niveau.Famille == FamilleMemoires ? choisies : 0;
+    const bool complete = Niveau.Famille == FamilleMemoires
+                              ? choisies > 0 && (GroupeComplet(Niveau.Memoiretype) || choisies >= Niveau.TailleGroupe)
+                              : choisies > 0 && SommeSelection(Niveau.Memoiretype) >= Niveau.SommeValue;
+    EnAttente = TEnAttente{complete, complete ? plateforme::MaintenantMs() : 0};
 }
 
 void RetireSelection() {

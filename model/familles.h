@@ -9,3 +9,6 @@ void ResoudSelection();
 bool GroupeComplet(int type);
 int SommeSelection(int type);
 void RetireSelection();
+// After undo or redo: the group counter and the pending judgement that the restored chosen
+// cards stand for.
+void RetablitSelection();

@@ -1,29 +1,47 @@
 // Whole-table snapshots for undo and redo, in one array reserved at start-up so play never allocates.
 #include "model/historique.h"
 
-#include <algorithm>
 #include <array>
 #include <string>
 
+#include "model/familles.h"
 #include "model/trace.h"
 #include "platform/encodage.h"
 
 namespace {
+
+// A ring: when all 400 are taken, a new move drops the oldest snapshot by moving the start.
 std::array<TTableau, HistoriqueMax> instantanes;
+int premier = 0;  // slot of snapshot 1
+
+void Restaure(int n) {
+    Etat.Table = Historique(n);
+    // The chosen cards of a memory or sums game are part of the table; what the next press
+    // depends on besides them follows from them.
+    RetablitSelection();
 }
 
+}  // namespace
+
 TTableau& Historique(int n) {
-    return instantanes[static_cast<std::size_t>(std::clamp(n, 1, HistoriqueMax) - 1)];
+    if (n < 1) n = 1;
+    if (n > HistoriqueMax) n = HistoriqueMax;
+    return instantanes[static_cast<std::size_t>((premier + n - 1) % HistoriqueMax)];
 }
 
 void ArchiveCoup() {
-    if (Jeu.NbCoups > HistoriqueMax - 1 || Jeu.CoupCourant > HistoriqueMax - 1) return;
     if (!Jeu.CoupAArchiver) {
         Trace("Rien a archiver");
         return;
     }
     Jeu.CoupAArchiver = false;
+    if (Jeu.NbCoups <= 0) premier = 0;
+    // A move after going back abandons the snapshots after the current one.
     if (Jeu.CoupCourant != Jeu.NbCoups) Jeu.NbCoups = Jeu.CoupCourant;
+    if (Jeu.NbCoups >= HistoriqueMax) {
+        premier = (premier + 1) % HistoriqueMax;
+        Jeu.NbCoups = HistoriqueMax - 1;
+    }
     ++Jeu.NbCoups;
     Jeu.CoupCourant = Jeu.NbCoups;
     Historique(Jeu.NbCoups) = Etat.Table;
@@ -31,16 +49,18 @@ void ArchiveCoup() {
 }
 
 void AvantArriere(int sens) {
+    // A card in the air or in the hand has left the table; restoring under it would duplicate it.
+    if (VolCarte.EnVol || Paquet.EnMain) return;
     if (sens == 1) {
-        if (Jeu.CoupCourant < HistoriqueMax - 1 && Jeu.CoupCourant <= Jeu.NbCoups - 1) {
+        if (Jeu.CoupCourant < Jeu.NbCoups) {
             ++Jeu.CoupCourant;
-            Etat.Table = Historique(Jeu.CoupCourant);
+            Restaure(Jeu.CoupCourant);
         }
     } else {
         ++Jeu.NbRetours;
         if (Jeu.CoupCourant > 1) {
             --Jeu.CoupCourant;
-            Etat.Table = Historique(Jeu.CoupCourant);
+            Restaure(Jeu.CoupCourant);
         }
     }
     Trace("Retour sur Coup : " + std::to_string(Jeu.CoupCourant) + " / " + std::to_string(Jeu.NbCoups));

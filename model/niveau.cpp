@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/donne.h"
+#include "model/message.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/encodage.h"
@@ -84,19 +86,30 @@ void LitPlace(const plateforme::FichierIni& ini, int k) {
 
 }  // namespace
 
-void ChargeNiveau(const std::string& chemin) {
+bool ChargeNiveau(const std::string& chemin) {
     if (chemin.empty()) {
         plateforme::BoiteMessage("Valmorette", plateforme::Utf8VersCp1252("Spécifier un Nom pour le Niveau"));
-        return;
+        return false;
     }
     {
         const plateforme::FichierIni ini(chemin);
         Trace(ini.Existe() ? plateforme::Utf8VersCp1252("Niveau Trouvé Chargement...") : "Niveau INTROUVABLE");
         Trace("Chargement de" + chemin);
+        // No rule plays an unknown family: the table would stay dead with nothing said.
+        const std::int32_t famille = ini.LitEntier("LEVEL DATA", "Famille", FamilleClassique);
+        if (famille < FamilleClassique || famille > FamilleSommes) {
+            const std::string message = plateforme::Utf8VersCp1252("Niveau refusé : ") + chemin +
+                                        plateforme::Utf8VersCp1252(" : la clé Famille vaut ") +
+                                        std::to_string(famille) + plateforme::Utf8VersCp1252(" (de 1 à 5 attendu)");
+            Trace(message);
+            AfficheMessage(2, 550, message);
+            return false;
+        }
         LitEntete(ini);
         for (int k = 1; k <= NbSabots; ++k) LitSabot(ini, k);
         for (int k = 1; k <= NbPlaces; ++k) LitPlace(ini, k);
     }
     Trace("Niveau " + chemin + plateforme::Utf8VersCp1252(" Chargé......."));
     Creationdepartie();
+    return true;
 }

@@ -3,4 +3,6 @@
 #include <string>
 
 // Fills Niveau, Sabots and Emplacements from the INI file at `chemin`, then Creationdepartie().
-void ChargeNiveau(const std::string& chemin);
+// False, with the reason shown and logged and the table untouched, for an empty path or a
+// family no rule plays.
+bool ChargeNiveau(const std::string& chemin);

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/message.h"
 #include "model/table.h"
 #include "model/trace.h"
@@ -12,6 +13,16 @@
 namespace {
 
 bool PlaceValide(int p) { return p >= 1 && p <= NbPlaces; }
+
+// Card j (1 = the top one) of the packet about to move: the held packet, or during automatic
+// play, where nothing is held yet, the top cards of the place the move starts from.
+TCarte CartePaquet(int j) {
+    if (NombreCartes(Paquet.Cartes) > 0) return j <= CartesParPileMax ? Paquet.Cartes[j] : TCarte{0};
+    if (!PlaceValide(Coup.Source)) return 0;
+    const TPile& source = Emplacements[Coup.Source].Cartes;
+    const int position = NombreCartes(source) - j + 1;
+    return position >= 1 ? source[position] : TCarte{0};
+}
 
 // One rule of a place: whether it applies, whether the card passes it, and its refusal text.
 struct Regle {
@@ -39,9 +50,10 @@ bool AccepteCarte(int destination, TCarte carte) {
     int n = NombreCartes(Paquet.Cartes);
     if (n == 0) n = Pointeur.NbPris;
 
-    if (R == 5 && n > 1) {
+    if (R == RecoisAlterne && n > 1) {
         for (int j = 1; j < std::min(n, CartesParPileMax); ++j) {
-            if (Paquet.Cartes[j + 1] != 0 && EstRouge(Paquet.Cartes[j]) == EstRouge(Paquet.Cartes[j + 1])) {
+            const TCarte dessus = CartePaquet(j), dessous = CartePaquet(j + 1);
+            if (dessous != 0 && EstRouge(dessus) == EstRouge(dessous)) {
                 MessageRegle(5);
                 return false;
             }
@@ -54,6 +66,11 @@ bool AccepteCarte(int destination, TCarte carte) {
         Trace("origine: " + std::to_string(Coup.Source) + " Mode " + std::to_string(modeSource) +
               "destination :" + std::to_string(destination) + " Mode " + std::to_string(M));
         if (!sourceValide || modeSource != M || Emplacements[Coup.Source].Recois != R) return false;
+        // The place the packet lands on cannot hold cards for the move, nor can the one it leaves.
+        if (Niveau.Famille == FamilleFreeCells && n > PlacesLibres(Coup.Source, destination) + 1) {
+            MessageRegle(TexteTropDeCartes);
+            return false;
+        }
     }
 
     // No pile ever holds more than 52 cards, whatever its capacity says.
@@ -68,12 +85,12 @@ bool AccepteCarte(int destination, TCarte carte) {
 
     const int textePreums = (Niveau.CartesTypes == 3 && P > 10) ? P + 163 : P + 7;
     const Regle regles[] = {
-        {R < 5, R >= 1 && R <= 4 && CouleurCarte(carte) == R, R},
-        {R == 5, T == 0 || EstRouge(carte) != EstRouge(T), 5},
-        {M == 1, T == 0 || ValeurCarte(carte) == ValeurCarte(T) + 1, 6},
-        {M == 2, T == 0 || ValeurCarte(T) == ValeurCarte(carte) + 1, 7},
+        {R < RecoisAlterne, RecoisUneCouleur(R) && CouleurCarte(carte) == R, R},
+        {R == RecoisAlterne, T == 0 || EstRouge(carte) != EstRouge(T), 5},
+        {M == ModeMontant, T == 0 || ValeurCarte(carte) == ValeurCarte(T) + 1, 6},
+        {M == ModeDescendant, T == 0 || ValeurCarte(T) == ValeurCarte(carte) + 1, 7},
         {P > 0, T != 0 || ValeurCarte(carte) == P, textePreums},
-        {R == 7, T == 0 || CouleurCarte(carte) == CouleurCarte(T), 21},
+        {R == RecoisMemeCouleur, T == 0 || CouleurCarte(carte) == CouleurCarte(T), 21},
     };
     bool accepte = true;
     for (const Regle& r : regles)
@@ -86,17 +103,54 @@ bool AccepteCarte(int destination, TCarte carte) {
 
 bool SuiteOrdonnee(int place, int debut, int fin, int mode) {
     if (!PlaceValide(place) || debut < 1 || fin > CartesParPileMax || debut > fin) return false;
-    if (mode != 1 && mode != 2) return false;
+    if (mode != ModeMontant && mode != ModeDescendant) return false;
     const TPile& cartes = Emplacements[place].Cartes;
     const int r0 = ValeurCarte(cartes[debut]);
     int c = 0;
     for (int i = debut; i <= fin; ++i) {
-        const int attendu = mode == 1 ? r0 + c : r0 - c;
+        const int attendu = mode == ModeMontant ? r0 + c : r0 - c;
         if (ValeurCarte(cartes[i]) == attendu) ++c;
     }
     const bool suite = c == fin - debut + 1;
-    if (suite && mode == 1) Trace("suite ascendante");
+    if (suite && mode == ModeMontant) Trace("suite ascendante");
     return suite;
+}
+
+bool SuiteAssortie(int place, int debut, int fin) {
+    if (!PlaceValide(place) || debut < 1 || fin > CartesParPileMax || debut > fin) return false;
+    const TEmplacement& e = Emplacements[place];
+    for (int i = debut; i < fin; ++i) {
+        const TCarte dessous = e.Cartes[i], dessus = e.Cartes[i + 1];
+        if (e.Recois == RecoisAlterne && EstRouge(dessous) == EstRouge(dessus)) return false;
+        if ((e.Recois == RecoisMemeCouleur || RecoisUneCouleur(e.Recois)) &&
+            CouleurCarte(dessous) != CouleurCarte(dessus))
+            return false;
+    }
+    return true;
+}
+
+bool PaquetVisible(int place, int k) {
+    if (!PlaceValide(place)) return false;
+    const TEmplacement& e = Emplacements[place];
+    const int n = NombreCartes(e.Cartes);
+    if (k < 1 || k > n) return false;
+    for (int i = n - k + 1; i <= n; ++i)
+        if (!e.Visibilite(i)) return false;
+    return true;
+}
+
+int DernierePlaceFondation() {
+    int sabots = 0;
+    for (int s = 1; s <= NbSabots; ++s) sabots += Sabots[s].Existe ? 1 : 0;
+    return 4 * std::max(sabots, 1);
+}
+
+int PlacesLibres(int exclue1, int exclue2) {
+    int libres = 0;
+    for (int q = DernierePlaceFondation() + 1; q <= NbPlaces; ++q)
+        if (q != exclue1 && q != exclue2 && Emplacements[q].Existe && NombreCartes(Emplacements[q].Cartes) == 0)
+            ++libres;
+    return libres;
 }
 
 bool PaquetSaisissable(int k, int place) {
@@ -106,11 +160,9 @@ bool PaquetSaisissable(int k, int place) {
     // Nothing can be lifted from below the bottom card or above the top one.
     if (k < 1 || k > n) return false;
     if (k == 1) return true;
-    int libres = 0;
-    for (int q = 5; q <= NbPlaces; ++q)
-        if (Emplacements[q].Existe && NombreCartes(Emplacements[q].Cartes) == 0) ++libres;
-    const bool suite = SuiteOrdonnee(place, n - k + 1, n, e.Mode);
-    if (Niveau.Famille == 3) return suite && k <= libres + 1;
+    // A run moves as a unit only if it could have been built on this place card by card.
+    const bool suite = SuiteOrdonnee(place, n - k + 1, n, e.Mode) && SuiteAssortie(place, n - k + 1, n);
+    if (Niveau.Famille == FamilleFreeCells) return suite && k <= PlacesLibres(0, 0) + 1;
     return suite;
 }
 
@@ -126,7 +178,9 @@ bool ComptageValide() {
         MessageRegle(21);
         return false;
     }
-    if (e.Visibilite(d + 1)) return true;
+    // Every lifted card must be face up, not only the touched one: alternate deals leave face-down
+    // cards inside ordered runs.
+    if (PaquetVisible(p, Pointeur.NbPris) || (Pointeur.NbPris == 0 && e.Visibilite(d + 1))) return true;
     MessageRegle(21);
     return false;
 }

@@ -2,10 +2,22 @@
 #pragma once
 #include "model/carte.h"
 
+// Refusal of a run longer than the empty places let the player move in a free-cell game.
+constexpr int TexteTropDeCartes = 240;
+
 bool AccepteCarte(int destination, TCarte carte);
 bool PaquetSaisissable(int k, int place);
 bool SuiteOrdonnee(int place, int debut, int fin, int mode);
+// Neighbouring cards of positions debut..fin keep the colour rule of the place: alternate colours,
+// or one suit for places that build in suit.
+bool SuiteAssortie(int place, int debut, int fin);
+// The top k cards of the place are all face up.
+bool PaquetVisible(int place, int k);
 bool ComptageValide();
+// The foundations are places 1..4 per existing stock (at least 1..4).
+int DernierePlaceFondation();
+// Empty existing places after the foundations, leaving out the two given places (0 = none).
+int PlacesLibres(int exclue1, int exclue2);
 bool PlaceDegagee(int place);
 // Shows text n as the timed message at (2, 550), unless automatic play or a hint is running.
 void MessageRegle(int n);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/message.h"
 #include "model/table.h"
 #include "model/trace.h"
@@ -37,6 +38,13 @@ std::string LibelleDuree(int limite) {
         case 3600: return " Pts hors chrono";
         default: return "";
     }
+}
+
+// The time of a won game is the time it took: the clock stops at the win, not at the press that
+// ends the card shower, and a won game can no longer run out of time.
+void Gagne() {
+    Jeu.PartieGagnee = true;
+    Etat.HorlogeActive = false;
 }
 
 }  // namespace
@@ -79,25 +87,26 @@ bool CompletePlace(int place) {
 void VerifieVictoire() {
     int stocks = 0;
     for (int s = 1; s <= NbSabots; ++s) stocks += Sabots[s].Existe ? 1 : 0;
-    if (Niveau.Famille >= 1 && Niveau.Famille <= 3) {
+    if (FamilleAPlaces(Niveau.Famille)) {
         // Each deck brings four foundations, places 1..4e; a layout made only of them can be won.
         if (stocks == 0) return;
         const int fondations = 4 * stocks;
         int completes = 0;
         for (int p = 1; p <= fondations; ++p) completes += CompletePlace(p) ? 1 : 0;
-        if (completes == fondations) Jeu.PartieGagnee = true;
-    } else if (Niveau.Famille == 4 || Niveau.Famille == 5) {
+        if (completes == fondations) Gagne();
+    } else if (FamilleAChoix(Niveau.Famille)) {
         if (Jeu.NbCoups <= 1) return;
         for (int p = 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0) return;
         // Cards still waiting in a stock are not removed yet: the table is only empty for now.
         for (int s = 1; s <= NbSabots; ++s)
             if (Sabots[s].Existe && NombreCartes(Sabots[s].Cartes) > 0) return;
-        Jeu.PartieGagnee = true;
+        Gagne();
     }
 }
 
 void VerifieTemps() {
+    if (Jeu.PartieGagnee) return;
     if (TempsEcoule.Minutes >= Jeu.LimiteTemps && !Jeu.NomPartie.empty() && !Etat.Voyage.CarteAffichee) {
         Jeu.TickTempsDepasse = plateforme::MaintenantMs();
         Jeu.TempsDepasse = true;
@@ -129,5 +138,9 @@ void CalculeScore() {
     for (int i = LignesListeMax; i >= 2; --i)
         scores.Items[static_cast<std::size_t>(i)] = std::move(scores.Items[static_cast<std::size_t>(i - 1)]);
     scores.Items[1] = ligne;
+    // The new line must be reachable by scrolling at once, not only after the next start.
+    scores.Nombre = 1;
+    for (int i = 1; i <= LignesListeMax; ++i)
+        if (!scores.Items[static_cast<std::size_t>(i)].empty()) scores.Nombre = i;
     Trace(ligne);
 }

@@ -13,8 +13,8 @@ void DessineFond();
 
 // Stock n (1..5) with its face-down and turned piles.
 void DessineSabot(int n);
-// Place n (1..36) with its spread cards; also records the card under the pointer and the
-// position of the top card (LastCartePX, LastCartePY).
+// Place n (1..36) with its spread cards; also records the position of its top card
+// (LastCartePX, LastCartePY), where the next card put on it lands.
 void DessinePlace(int n);
 // The packet being dragged, under the pointer (not while a flight is running).
 void DessinePaquet();

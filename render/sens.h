@@ -6,6 +6,9 @@ struct Decalage {
     int dy = 0;
 };
 
+// Spacing of the spread cards of a place holding `nombre` cards: tighter beyond 13 cards.
+inline int EcartDessin(int nombre) { return nombre < 14 ? 13 : 10; }
+
 // Sens 0 is a loose heap (half a pixel per card); values outside 0..8 do not spread.
 inline Decalage DecalageSens(int sens, int ecart, int i) {
     const int e = ecart * i;

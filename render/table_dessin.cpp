@@ -64,11 +64,6 @@ void DessinePlace(int n) {
             else
                 AfficheDos(x, y);
 
-            // Edges belong to the card; a later card or place drawn over it takes the pointer.
-            if (Pointeur.X >= x && Pointeur.X <= x + e.Largeur && Pointeur.Y >= y && Pointeur.Y <= y + e.Hauteur) {
-                Pointeur.PlaceCarte = n;
-                Pointeur.PositionCarte = i;
-            }
 
             if ((source && i == EtatConseil.PositionCarte) || (destination && i == c - 1))
                 AfficheCarte(x, y, ImageMarqueur);

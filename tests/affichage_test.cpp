@@ -8,6 +8,7 @@
 #include "model/trace.h"
 #include "platform/horloge.h"
 #include "render/affichage.h"
+#include "render/carte_sous_pointeur.h"
 #include "tests/rendu_outils.h"
 
 namespace {
@@ -131,10 +132,11 @@ TEST_F(Affichage, LaCarteSousLePointeurInclutLesBordsEtLaPlusHauteGagne) {
         {100, 227, 1, 2}, {149, 227, 1, 2}, {150, 227, 2, 0}, {221, 301, 2, 0}, {172, 150, 0, 0},
         {99, 150, 0, 0},  {100, 228, 0, 0}, {222, 250, 0, 0},
     };
+    Image();
     for (const Cas& c : cas) {
         Pointeur.X = c.x;
         Pointeur.Y = c.y;
-        Image();
+        TrouveCarteSousPointeur();
         EXPECT_EQ(Pointeur.PlaceCarte, c.place) << c.x << "," << c.y;
         EXPECT_EQ(Pointeur.PositionCarte, c.position) << c.x << "," << c.y;
     }

@@ -82,20 +82,50 @@ TEST_F(Conseil_, PlusieursIndicesDansLOrdreDesPlaces) {
     EXPECT_EQ(vus, attendus);
 }
 
-TEST_F(Conseil_, LesFondationsNeSontSourcesQuApresUnIndiceDePioche) {
+TEST_F(Conseil_, LesFondationsNeSontJamaisSources) {
     PlaceAlignee(2, {Co(5)}, {2, 1, 1});  // a Coeur foundation whose top card could move
     PlaceAlignee(7, {Pi(6)}, Colonne);
     Conseil();
     EXPECT_FALSE(EtatConseil.ConseilVisible);
     EXPECT_EQ(Etat.Message.Texte, "texte 52");
 
+    // Not after a turned-pile hint either.
     PlaceAlignee(1, {}, {1, 1, 1});
     Sabot(1, {}, {Ca(1)});
     Conseil();
     ASSERT_EQ(EtatConseil.SabotSource, 1);
     Conseil();
-    EXPECT_EQ(EtatConseil.PlaceSource, 2);
+    EXPECT_FALSE(EtatConseil.ConseilVisible);
+    EXPECT_EQ(Etat.Message.Texte, "texte 52");
+
+    // With two decks the foundations are places 1..8.
+    Sabot(1, {}, {});
+    Sabot(2, {}, {});
+    PlaceAlignee(6, {Tr(5)}, {4, 1, 1});
+    PlaceAlignee(9, {Co(7)}, Colonne);
+    PlaceAlignee(10, {Pi(6)}, Colonne);
+    Conseil();
+    ASSERT_TRUE(EtatConseil.ConseilVisible);
+    EXPECT_EQ(EtatConseil.PlaceSource, 10);
+    EXPECT_EQ(EtatConseil.Destination, 9);
+}
+
+TEST_F(Conseil_, UneSerieMontreChaqueCoupPossibleAvantDeConclure) {
+    // The second source's only move goes to a place before the first hint's destination.
+    PlaceAlignee(5, {Ca(9)}, Colonne);
+    PlaceAlignee(6, {Co(4)}, Colonne);
+    PlaceAlignee(7, {Pi(5)}, Colonne);
+    PlaceAlignee(9, {Tr(10)}, Colonne);
+    Conseil();
+    EXPECT_EQ(EtatConseil.PlaceSource, 5);
+    EXPECT_EQ(EtatConseil.Destination, 9);
+    Conseil();
+    ASSERT_TRUE(EtatConseil.ConseilVisible);
+    EXPECT_EQ(EtatConseil.PlaceSource, 6);
     EXPECT_EQ(EtatConseil.Destination, 7);
+    Conseil();
+    EXPECT_FALSE(EtatConseil.ConseilVisible);
+    EXPECT_EQ(Etat.Message.Texte, "texte 52");
 }
 
 TEST_F(Conseil_, PasDIndicePourUneCarteCouverteNiVersElle) {

@@ -79,25 +79,53 @@ TEST_F(Historique_, AnnulerRestaureLaPiocheEntiere) {
     EXPECT_TRUE(Contenu(Sabots[1].Cartes).empty());
 }
 
-TEST_F(Historique_, PleinA400) {
+// Snapshot n holds the n-th move of this test: card n % 52 + 1 on place 1.
+TCarte CarteDuCoup(int n) { return static_cast<TCarte>(n % 52 + 1); }
+
+TEST_F(Historique_, PleinA400LePlusAncienCedeSaPlace) {
     Place(1);
     for (int i = 1; i <= 450; ++i) {
-        Emplacements[1].Cartes[1] = static_cast<TCarte>(i % 52 + 1);
+        Emplacements[1].Cartes[1] = CarteDuCoup(i);
         Jeu.CoupAArchiver = true;
         ArchiveCoup();
     }
     EXPECT_EQ(Jeu.NbCoups, 400);
     EXPECT_EQ(Jeu.CoupCourant, 400);
-    EXPECT_EQ(Historique(400).Emplacements[1].Cartes[1], 400 % 52 + 1);
+    EXPECT_EQ(Historique(400).Emplacements[1].Cartes[1], CarteDuCoup(450));
+    EXPECT_EQ(Historique(1).Emplacements[1].Cartes[1], CarteDuCoup(51));
     AvantArriere(0);
-    EXPECT_EQ(Jeu.CoupCourant, 399);
-    EXPECT_EQ(Emplacements[1].Cartes[1], 399 % 52 + 1);
-    AvantArriere(1);  // forward stops at 399
-    EXPECT_EQ(Jeu.CoupCourant, 399);
+    EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(449));
+    AvantArriere(1);
+    EXPECT_EQ(Jeu.CoupCourant, 400);
+    EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(450));
     for (int i = 0; i < 500; ++i) AvantArriere(0);
     EXPECT_EQ(Jeu.CoupCourant, 1);
-    EXPECT_EQ(Emplacements[1].Cartes[1], 2);
+    EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(51));
     EXPECT_EQ(Jeu.NbRetours, 501);
+}
+
+TEST_F(Historique_, UnCoupApresUnRetourSurUnHistoriquePleinDevientLePlusRecent) {
+    Place(1);
+    for (int i = 1; i <= 400; ++i) {
+        Emplacements[1].Cartes[1] = CarteDuCoup(i);
+        Jeu.CoupAArchiver = true;
+        ArchiveCoup();
+    }
+    AvantArriere(0);
+    AvantArriere(0);
+    ASSERT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(398));
+    Emplacements[1].Cartes[1] = Pi(13);
+    Jeu.CoupAArchiver = true;
+    ArchiveCoup();
+    EXPECT_EQ(Jeu.NbCoups, 399);
+    EXPECT_EQ(Jeu.CoupCourant, 399);
+    // Redo has nothing newer to bring back: the move stays.
+    AvantArriere(1);
+    EXPECT_EQ(Emplacements[1].Cartes[1], Pi(13));
+    AvantArriere(0);
+    EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(398));
+    AvantArriere(1);
+    EXPECT_EQ(Emplacements[1].Cartes[1], Pi(13));
 }
 
 }  // namespace

@@ -37,6 +37,23 @@ TEST_F(Niveau_, EnteteSeuleDonneLesValeursParDefaut) {
     EXPECT_TRUE(TraceContient(plateforme::Utf8VersCp1252(" Chargé.......")));
 }
 
+TEST_F(Niveau_, UneFamilleInconnueEstRefuseeEnNommantFichierEtCle) {
+    for (const char* famille : {"0", "6", "-3"}) {
+        SCOPED_TRACE(famille);
+        test::EtatNeuf();
+        const std::string chemin =
+            Ecrit(std::string("[LEVEL DATA]\nFamille=") + famille + "\n[SABOT 1]\nExiste=1\n[PLACE 5]\nExiste=1\nNbCartes=3\n");
+        EXPECT_FALSE(ChargeNiveau(chemin));
+        EXPECT_NE(Etat.Message.Texte.find(chemin), std::string::npos) << Etat.Message.Texte;
+        EXPECT_NE(Etat.Message.Texte.find("Famille"), std::string::npos) << Etat.Message.Texte;
+        EXPECT_TRUE(TraceContient("Famille"));
+        EXPECT_FALSE(Sabots[1].Existe);
+        EXPECT_FALSE(Emplacements[5].Existe);
+        EXPECT_FALSE(Jeu.DonneEnCours);
+    }
+    EXPECT_TRUE(ChargeNiveau(Ecrit("[LEVEL DATA]\nFamille=5\n")));
+}
+
 TEST_F(Niveau_, ClesAbsentesDesSabotsEtDesPlaces) {
     ChargeNiveau(Ecrit("[SABOT 2]\nExiste=1\n[PLACE 3]\nExiste=1\n"));
     const TSabot& s = Sabots[2];

@@ -97,26 +97,18 @@ TEST_F(Survol, LaPlaceDuDessusGagneSeulementSiElleEstDegagee) {
 }
 
 TEST_F(Survol, NombreDeCartesPrisesDepuisLaCarteSousLePointeur) {
-    Place(5, 400, 100, {13, 12, 11, 10, 9});  // a descending run: Roi .. Neuf
-    Pointeur.PlaceCarte = 5;
-    Pointeur.PositionCarte = 2;  // the third card from the top
-    DXMouseMove(0, 0);              // the card under the pointer comes from the last frame
+    Place(5, 400, 100, {13, 12, 11, 10, 9});  // a descending run spread down: Roi .. Neuf
+    DXMouseMove(410, 100 + 13 * 2 + 5);        // on the third card from the top
     EXPECT_EQ(Pointeur.Place, 5);
     EXPECT_EQ(Pointeur.NbPris, 3);
     EXPECT_EQ(Jeu.FormeCurseur, CurseurMain);
 
     // Broken run: the place is not under the pointer at all.
     Emplacements[5].Cartes[4] = 3;
-    DXMouseMove(0, 0);
+    DXMouseMove(410, 100 + 13 * 2 + 5);
     EXPECT_EQ(Pointeur.Place, 0);
     EXPECT_EQ(Pointeur.NbPris, 0);
     EXPECT_EQ(Jeu.FormeCurseur, CurseurFleche);
-
-    // A card under the pointer above the top card (the table changed since the frame) lifts nothing.
-    Pointeur.PositionCarte = 5;
-    DXMouseMove(0, 0);
-    EXPECT_EQ(Pointeur.Place, 0);
-    EXPECT_EQ(Pointeur.NbPris, 0);
 }
 
 TEST_F(Survol, RienNeBougePendantUnVol) {

@@ -272,14 +272,14 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
                 const int tours = Sabots[s].NombredeTour;
                 const TPile avant = Sabots[s].CartesRetournees;
                 Survole(s, 0, 0, 0);
-                DXMouseDown(0);
+                AppuiSurSurvol(0);
                 if (Sabots[s].CartesRetournees == avant && Sabots[s].NombredeTour == tours) break;  // passes used up
                 if (Sabots[s].Cartes == cartes && Sabots[s].CartesRetournees == retournees) break;  // a whole cycle
             }
             if (NombreCartes(Sabots[s].CartesRetournees) == 0) continue;
             pressee.Prend();
             Survole(0, s, 0, 0);
-            DXMouseDown(0);
+            AppuiSurSurvol(0);
             if (Paquet.EnMain) Destinations({Mouvement::Sorte::Pile, s, k, 0}, coups);
             pressee.Remet();
         }
@@ -299,7 +299,7 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
                 if (k >= 2) break;  // a longer packet is no run either, or too long to carry
                 continue;
             }
-            DXMouseDown(0);
+            AppuiSurSurvol(0);
             if (Paquet.EnMain) Destinations({Mouvement::Sorte::Place, p, k, 0}, coups);
             ici.Remet();
         }
@@ -317,7 +317,7 @@ void Joue(const Mouvement& m) {
         case Mouvement::Sorte::Pile:
             for (int k = 0; k < m.nombre; ++k) {
                 Survole(m.source, 0, 0, 0);
-                DXMouseDown(0);
+                AppuiSurSurvol(0);
             }
             [[fallthrough]];
         case Mouvement::Sorte::Place:
@@ -325,14 +325,14 @@ void Joue(const Mouvement& m) {
                 Survole(0, m.source, 0, 0);  // the turned pile
             else
                 Survole(0, 0, m.source, m.nombre);
-            DXMouseDown(0);
+            AppuiSurSurvol(0);
             Survole(0, 0, m.destination, 0);
             DXMouseUp(0);
             FaitAtterrir();
             break;
         case Mouvement::Sorte::Choix:
             Survole(0, 0, m.source, 1);
-            DXMouseDown(0);
+            AppuiSurSurvol(0);
             FaitAtterrir();  // the refill of an empty place
             if (EnAttente.Actif) {
                 plateforme::AvanceHorloge(501);
