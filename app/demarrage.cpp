@@ -92,7 +92,10 @@ bool Demarre() {
     FormCreate();
     InitialiseVariables();
     // Without an audio device every sound is silent; the game goes on.
-    if (!plateforme::InitialiseSon()) Trace("Pas de sortie son");
+    if (!plateforme::InitialiseSon()) {
+        Trace("Pas de sortie son");
+        std::fputs("Valmorette : aucune sortie son trouvée, le jeu se joue sans le son.\n", stderr);
+    }
     if (!DXInitialize()) return false;
     FormActivate();
     return true;

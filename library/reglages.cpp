@@ -19,7 +19,12 @@ const std::string FinDeSection = "AUCUN";
 
 std::string CheminReglages() { return DossierUtilisateur() + "CFG\\favoris.qdr"; }
 
-std::string Cle(int i) { return "N" + std::to_string(i); }
+// Built by appending: GCC 12 warns (-Wrestrict) on "literal" + std::string in optimised builds.
+std::string Cle(int i) {
+    std::string cle = "N";
+    cle += std::to_string(i);
+    return cle;
+}
 
 // A picture number is a line of its list; anything else falls back to the default picture.
 std::int32_t NumeroImage(const plateforme::FichierIni& ini, const std::string& cle) {

@@ -161,6 +161,8 @@ void AtterrissageVol() {
             JoueSon(1);
             if (SabotValide(CurseurDonne.Sabot) && PlaceValide(CurseurDonne.Place))
                 TransfererCartes(Sabots[CurseurDonne.Sabot].Cartes, Emplacements[CurseurDonne.Place].Cartes, 1);
+            // A card brought in during play lands after the press that asked for it was recorded.
+            if (!Jeu.DonneEnCours) RemplaceCoupCourant();
             break;
         case 5:
             JoueSon(0);

@@ -8,7 +8,9 @@
 namespace {
 
 std::string TexteCarte(int carte) {
-    if (carte < 1 || carte > CartesParPileMax) return carte == 0 ? "--" : "?" + std::to_string(carte);
+    if (carte == 0) return "--";
+    // Built by appending: GCC 12 warns (-Wrestrict) on "literal" + std::string in optimised builds.
+    if (carte < 1 || carte > CartesParPileMax) return std::string("?").append(std::to_string(carte));
     static constexpr char Couleurs[] = {'K', 'C', 'P', 'T'};
     return std::to_string(ValeurCarte(carte)) + Couleurs[CouleurCarte(carte) - 1];
 }
@@ -21,7 +23,7 @@ int Hauteur(const TPile& pile) {
 
 // "[n:c1 c2 ...]" bottom to top; `visibles` (when given) marks face-up cards.
 std::string TextePile(const TPile& pile, const std::array<std::uint8_t, 53>* visibles) {
-    std::string t = "[" + std::to_string(NombreCartes(pile)) + ":";
+    std::string t = std::string("[").append(std::to_string(NombreCartes(pile))).append(":");
     const int haut = Hauteur(pile);
     for (int i = 1; i <= haut; ++i) {
         if (i > 1) t += ' ';
@@ -38,15 +40,16 @@ std::string DumpTable() {
     for (int s = 1; s <= NbSabots; ++s) {
         const TSabot& sabot = Sabots[s];
         if (!sabot.Existe) continue;
-        texte += "S" + std::to_string(s) + " " + TextePile(sabot.Cartes, nullptr) + " R" +
-                 TextePile(sabot.CartesRetournees, nullptr) + " T=" + std::to_string(sabot.NombredeTour) + "\n";
+        texte.append("S").append(std::to_string(s)).append(" ").append(TextePile(sabot.Cartes, nullptr));
+        texte.append(" R").append(TextePile(sabot.CartesRetournees, nullptr));
+        texte.append(" T=").append(std::to_string(sabot.NombredeTour)).append("\n");
     }
     for (int p = 1; p <= NbPlaces; ++p) {
         const TEmplacement& e = Emplacements[p];
         if (!e.Existe) continue;
         char numero[8];
         std::snprintf(numero, sizeof numero, "P%02d ", p);
-        texte += numero + TextePile(e.Cartes, &e.Visibles) + "\n";
+        texte.append(numero).append(TextePile(e.Cartes, &e.Visibles)).append("\n");
     }
     return texte;
 }

@@ -102,6 +102,9 @@ void ResoudSelection() {
         } else {
             CacheTout();
             JoueSon(2);
+            // Turning the cards back is no move, but the snapshot of the choice must show it:
+            // otherwise undo then redo would bring back a judged choice face up.
+            RemplaceCoupCourant();
         }
     }
     EnAttente.Actif = false;

@@ -48,6 +48,10 @@ void ArchiveCoup() {
     Trace("Coup : " + std::to_string(Jeu.NbCoups) + plateforme::Utf8VersCp1252(" / Archivé"));
 }
 
+void RemplaceCoupCourant() {
+    if (Jeu.CoupCourant >= 1) Historique(Jeu.CoupCourant) = Etat.Table;
+}
+
 void AvantArriere(int sens) {
     // A card in the air or in the hand has left the table; restoring under it would duplicate it.
     if (VolCarte.EnVol || Paquet.EnMain) return;

@@ -7,5 +7,7 @@ constexpr int HistoriqueMax = 400;
 void ArchiveCoup();
 // sens 1 = redo, anything else = undo.
 void AvantArriere(int sens);
+// The table as it stands replaces the snapshot it shows: a change that is no move of its own.
+void RemplaceCoupCourant();
 // Snapshot n (1..400) of the history.
 TTableau& Historique(int n);

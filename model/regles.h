@@ -3,7 +3,7 @@
 #include "model/carte.h"
 
 // Refusal of a run longer than the empty places let the player move in a free-cell game.
-constexpr int TexteTropDeCartes = 240;
+constexpr int TexteTropDeCartes = 214;
 
 bool AccepteCarte(int destination, TCarte carte);
 bool PaquetSaisissable(int k, int place);

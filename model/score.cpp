@@ -12,7 +12,8 @@
 
 namespace {
 
-std::string DeuxChiffres(int v) { return (v < 10 ? "0" : "") + std::to_string(v); }
+// Built by appending: GCC 12 warns (-Wrestrict) on "literal" + std::string in optimised builds.
+std::string DeuxChiffres(int v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); }
 
 // Writes at most 26 characters of `texte` over `ligne` from 1-based column `colonne`, dropping
 // whatever would fall beyond its end.

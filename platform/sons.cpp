@@ -3,8 +3,11 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <array>
+#include <cstdio>
 
 #include "platform/fichiers.h"
 
@@ -80,10 +83,34 @@ void Remplace(int indice, Mix_Chunk* chunk) {
 
 bool IndiceValide(int indice) { return indice >= 0 && indice < NbEchantillons; }
 
+// The audio libraries print their own lines on standard error when the machine has no sound
+// card; the game says it once in its own words instead.
+class ErreurStandardMuette {
+public:
+    ErreurStandardMuette() {
+        std::fflush(stderr);
+        sauvegarde = ::dup(STDERR_FILENO);
+        const int nul = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (sauvegarde >= 0 && nul >= 0) ::dup2(nul, STDERR_FILENO);
+        if (nul >= 0) ::close(nul);
+    }
+    ~ErreurStandardMuette() {
+        if (sauvegarde < 0) return;
+        ::dup2(sauvegarde, STDERR_FILENO);
+        ::close(sauvegarde);
+    }
+    ErreurStandardMuette(const ErreurStandardMuette&) = delete;
+    ErreurStandardMuette& operator=(const ErreurStandardMuette&) = delete;
+
+private:
+    int sauvegarde = -1;
+};
+
 }  // namespace
 
 bool InitialiseSon() {
     if (audioOuvert) return true;
+    const ErreurStandardMuette muette;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);

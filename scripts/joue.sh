@@ -3,10 +3,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installe-dependances.sh
-cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DVALMORETTE_TESTS=OFF -DVALMORETTE_BENCH=OFF >/dev/null
-cmake --build build -j"$(nproc)"
+# Its own build folder, options set every time: the test build never shares or stales it.
+cmake -S . -B build-jeu -DCMAKE_BUILD_TYPE=Release -DVALMORETTE_SANITIZE=OFF -DVALMORETTE_TESTS=OFF \
+  -DVALMORETTE_BENCH=OFF >/dev/null
+cmake --build build-jeu -j"$(nproc)"
 # Until the game-choice screen exists, a plain start deals the classic Solitaire.
 if [ $# -eq 0 ]; then
-  set -- --niveau "build/bin/Tous les jeux/Solitaire.qdr"
+  set -- --niveau "build-jeu/bin/Tous les jeux/Solitaire.qdr"
 fi
-exec build/valmorette "$@"
+exec build-jeu/valmorette "$@"

@@ -2,8 +2,16 @@
 // first one runs. Skipped where Xvfb, xdotool or xwininfo are not installed.
 #include <filesystem>
 #include <regex>
+#include <tuple>
 
+#include "app/demarrage.h"
+#include "model/carte.h"
+#include "model/table.h"
+#include "outils_niveau_test.h"
 #include "outils_test.h"
+#include "platform/encodage.h"
+#include "platform/horloge.h"
+#include "platform/surface.h"
 #include "processus_test.h"
 
 namespace {
@@ -132,6 +140,63 @@ TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
     const pid_t troisieme = Lance({"--duree-max", "4000"}, "troisieme");
     EXPECT_EQ(FenetrePrincipale(20000).largeur, 1244);
     EXPECT_EQ(test::AttendFin(troisieme, 30000), 0) << test::LitTout(dossier + "troisieme.err");
+}
+
+// The top card of a place, and a point on it where no other card lies.
+struct CarteDuDessus {
+    TCarte carte = 0;
+    int x = 0, y = 0;
+};
+
+TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
+    const std::string niveau = test::DossierConstruction() + "bin/Tous les jeux/Solitaire.qdr";
+    constexpr std::uint32_t graine = 7;
+
+    // The same deal, played here by the same code, says where each column's top card lies.
+    test::EtatNeuf();
+    ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
+    plateforme::FixeGraine(graine);
+    ASSERT_TRUE(DemarrePartieFichier(plateforme::Utf8VersCp1252(niveau)));
+    ASSERT_TRUE(test::JoueDonne());
+    test::Image();
+    CarteDuDessus courte, longue;
+    int moins = 99, plus = 0;
+    for (int p = 5; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        const int n = NombreCartes(e.Cartes);
+        if (!e.Existe || n == 0) continue;
+        const CarteDuDessus c{CarteDessus(e.Cartes), e.LastCartePX + 35, e.LastCartePY + 80};
+        if (n < moins) std::tie(moins, courte) = std::make_tuple(n, c);
+        if (n > plus) std::tie(plus, longue) = std::make_tuple(n, c);
+    }
+    plateforme::TermineSurface();
+    // The long column's top card lies below the column's first card: only its own cards are there.
+    ASSERT_GE(plus, 6);
+
+    environnement["VALMORETTE_TRACE"] = "1";
+    const pid_t jeu = Lance({"--niveau", niveau, "--graine", std::to_string(graine), "--duree-max", "20000"}, "jeu");
+    ASSERT_NE(jeu, 0);
+    const FenetreX fenetre = FenetrePrincipale(20000);
+    ASSERT_FALSE(fenetre.id.empty()) << test::LitTout(dossier + "jeu.err");
+    ASSERT_TRUE(test::AttendQue(
+        [&] { return test::LitTout(dossier + "jeu.err").find("Distribution achevée") != std::string::npos; }, 20000));
+
+    const auto pioche = [](TCarte c) { return plateforme::Cp1252VersUtf8(NomCarte(c)) + " Pioché"; };
+    const auto va = [&](const CarteDuDessus& c) {
+        X("xdotool mousemove --window " + fenetre.id + " " + std::to_string(c.x) + " " + std::to_string(c.y));
+    };
+    // Rest on the short column long enough for many frames, jump to the long one, wait, press.
+    va(courte);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    va(longue);
+    std::this_thread::sleep_for(std::chrono::milliseconds(400));
+    X("xdotool mousedown 1");
+    ASSERT_TRUE(test::AttendQue(
+        [&] { return test::LitTout(dossier + "jeu.err").find(" Pioché") != std::string::npos; }, 5000));
+    X("xdotool mouseup 1");
+    const std::string journal = test::LitTout(dossier + "jeu.err");
+    EXPECT_NE(journal.find(pioche(longue.carte)), std::string::npos) << journal;
+    EXPECT_EQ(journal.find(pioche(courte.carte)), std::string::npos) << journal;
 }
 
 }  // namespace
