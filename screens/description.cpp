@@ -68,7 +68,8 @@ void LigneBlanche() { Ligne(Blanc); }
 bool Classique() { return FamilleAPlaces(Niveau.Famille); }
 bool Ordonnee(int mode) { return mode == ModeMontant || mode == ModeDescendant; }
 
-// The first card an empty place takes, in words; "n'importe quelle carte" for Preums 0.
+// The first card an empty place takes, in words; "n'importe quelle carte" for Preums 0, and
+// nothing for a value no rank matches.
 std::string CarteDeDepart(int preums) {
     if (preums < PreumsIndifferent || preums > PreumsRoi) return "";
     if (preums > 10 && Niveau.CartesTypes == CartesJeu1a13) return Tx(TextePremiereChiffre + preums);
@@ -80,8 +81,7 @@ std::string PartieOrdre(int mode) {
     return Tx(168) + Blanc + Tx(TexteOrdre + mode);
 }
 
-// A foundation that takes one suit, or that must follow the suit of its first card, says so:
-// without it an As - ordre montant pile reads as if any suit went on it.
+// Every suit rule is named: left unsaid, a same-suit foundation would read as taking any suit.
 std::string PartieCouleur(int recois) {
     if (recois == RecoisMemeCouleur) return Tx(TexteMemeCouleur);
     if (recois >= RecoisCarreau && recois <= RecoisIndifferent) return Tx(TexteCouleur + recois);
@@ -92,6 +92,9 @@ std::string NomDuSabot(const TSabot& s) {
     if (Niveau.CartesTypes == CartesJeu1a52 || Niveau.CartesTypes == CartesJeu1a13) return Tx(171);
     return Tx(TexteForme + s.Forme);
 }
+
+// Cards the deal gives place e; no pile ever holds more than 52.
+int CartesDonnees(const TEmplacement& e) { return std::clamp(+e.NbCartes, 0, CartesParPileMax); }
 
 bool FormeValide(const TSabot& s) { return s.Forme >= FormeJeuNormal && s.Forme <= FormeDerniere; }
 
@@ -105,8 +108,7 @@ Numerote<int, NbSabots> CartesApresDonne() {
         int reste = FormeValide(Sabots[k]) ? CartesParPileMax : 0;
         for (int p = 1; p <= NbPlaces && reste > 0; ++p) {
             if (!Emplacements[p].Existe) continue;
-            const int voulues = std::clamp(+Emplacements[p].NbCartes, 0, CartesParPileMax);
-            const int ici = std::min(std::max(voulues - donnees[p], 0), reste);
+            const int ici = std::min(std::max(CartesDonnees(Emplacements[p]) - donnees[p], 0), reste);
             donnees[p] += ici;
             reste -= ici;
         }
@@ -130,7 +132,7 @@ void DecritSabots(int nombreSabots) {
         // Presses on the stock of a memory or sums game are refused, and a stock the deal has
         // emptied has nothing to turn: neither has turns to tell.
         if (!Classique() || restes[k] == 0) continue;
-        const int retournements = s.NombredeTour - 1;
+        const long long retournements = static_cast<long long>(s.NombredeTour) - 1;
         if (retournements >= 1 && retournements <= RetournementsComptes)
             Ligne(Tx(109) + Blanc + std::to_string(retournements));
         else if (retournements > RetournementsComptes && retournements <= RetournementsInfinis)
@@ -194,17 +196,17 @@ int Capacite(const TEmplacement& e) { return std::min(+e.CartesMax, CartesParPil
 // never receives a card.
 bool NeRecoitRien(const TEmplacement& e) {
     const int capacite = Capacite(e);
-    return capacite <= 0 || (!e.Visible && (e.NbCartes <= 0 || capacite <= e.NbCartes));
+    return capacite <= 0 || (!e.Visible && (CartesDonnees(e) == 0 || capacite <= CartesDonnees(e)));
 }
 
 // Below this many cards the capacity stops a move the order itself would allow.
 int CapaciteUtile(const TEmplacement& e) {
     if (!Ordonnee(e.Mode)) return CartesParPileMax;
-    return std::max(+e.NbCartes, 1) + CartesAjouteesParSuite;
+    return std::max(CartesDonnees(e), 1) + CartesAjouteesParSuite;
 }
 
 NomDePlace NomDeLaPlace(const TEmplacement& e) {
-    if (NeRecoitRien(e)) return e.NbCartes <= 1 ? CarteADegager : Reserve;
+    if (NeRecoitRien(e)) return CartesDonnees(e) <= 1 ? CarteADegager : Reserve;
     if (Capacite(e) == 1) return Cellule;
     if (e.Sens == SensAucun) return Tas;
     if (e.Sens == SensDroite || e.Sens == SensGauche) return Rangee;
@@ -216,16 +218,20 @@ std::vector<std::string> RegleDeLaPlace(int k) {
     const TEmplacement& e = Emplacements[k];
     const int capacite = Capacite(e);
     const bool rien = NeRecoitRien(e);
+    const std::string depart = CarteDeDepart(e.Preums);
     std::vector<std::string> morceaux;
     if (rien) {
         morceaux.push_back(Tx(TexteNeRecoitRien));
     } else if (capacite == 1) {
         // One card never lies on another here: only a suit of its own matters, not order or colours.
-        morceaux.push_back(Tx(TexteRecoit) + Blanc + CarteDeDepart(e.Preums));
+        if (!depart.empty()) morceaux.push_back(Tx(TexteRecoit) + Blanc + depart);
         if (RecoisUneCouleur(e.Recois)) morceaux.push_back(PartieCouleur(e.Recois));
         morceaux.push_back(Tx(TexteUneSeuleCarte));
     } else {
-        morceaux.push_back(e.Visible ? Tx(167) + Blanc + CarteDeDepart(e.Preums) : Tx(TexteVideNeRecoitRien));
+        if (!e.Visible)
+            morceaux.push_back(Tx(TexteVideNeRecoitRien));
+        else if (!depart.empty())
+            morceaux.push_back(Tx(167) + Blanc + depart);
         morceaux.push_back(PartieOrdre(e.Mode));
         morceaux.push_back(PartieCouleur(e.Recois));
         if (capacite < CapaciteUtile(e))
@@ -236,10 +242,10 @@ std::vector<std::string> RegleDeLaPlace(int k) {
         morceaux.push_back(Tx(TexteRienAPrendre));
     else if (Ordonnee(e.Mode) && !rien && capacite > 1)
         morceaux.push_back(Tx(Niveau.Famille == FamilleFreeCells ? TexteSuitesCellules : TexteSuites));
-    else if (capacite > 1 || e.NbCartes > 1)
+    else if (capacite > 1 || CartesDonnees(e) > 1)
         morceaux.push_back(Tx(TexteUneALaFois));
 
-    if (e.CartesCachees && e.NbCartes >= 1) {
+    if (e.CartesCachees && CartesDonnees(e) >= 1) {
         // The alternating deal shows every other card of places 5..12 (the family set-up).
         const bool alterne = Niveau.Famille == FamilleClassique && Niveau.Alterne == 1 && k >= 5 && k <= 12;
         morceaux.push_back(Tx(alterne ? TexteUneSurDeux : TexteFacesCachees));
@@ -301,9 +307,10 @@ void DecritAutresPlaces(int fondations) {
     if (sortes.empty()) return;
     LigneBlanche();
     Ligne(Tx(TexteAutresPlaces));
-    for (const Sorte& s : sortes)
-        AjouteLigneCoupee(std::to_string(s.nombre) + Blanc + Tx(s.nombre == 1 ? s.nom.singulier : s.nom.pluriel) + " :",
-                          s.regle);
+    for (const Sorte& s : sortes) {
+        const std::string nom = Tx(s.nombre == 1 ? s.nom.singulier : s.nom.pluriel);
+        AjouteLigneCoupee(std::to_string(s.nombre) + Blanc + nom + " :", s.regle);
+    }
 }
 
 }  // namespace
