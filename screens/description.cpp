@@ -61,6 +61,11 @@ constexpr int RetournementsInfinis = 900000;
 
 // The highest card an empty ordered place can be built from is a Roi, so a run adds 12 cards.
 constexpr int CartesAjouteesParSuite = 12;
+// The numbered deck shows 11, 12 and 13 where the figures stand.
+constexpr int PreumsValet = 11;
+// The alternating deal of the classic family turns up every other card of these places only.
+constexpr int PremierePlaceAlternee = 5;
+constexpr int DernierePlaceAlternee = 12;
 
 void Ligne(const std::string& texte) { AjouteLigne(ListeDescription, texte); }
 void LigneBlanche() { Ligne(Blanc); }
@@ -72,7 +77,7 @@ bool Ordonnee(int mode) { return mode == ModeMontant || mode == ModeDescendant; 
 // nothing for a value no rank matches.
 std::string CarteDeDepart(int preums) {
     if (preums < PreumsIndifferent || preums > PreumsRoi) return "";
-    if (preums > 10 && Niveau.CartesTypes == CartesJeu1a13) return Tx(TextePremiereChiffre + preums);
+    if (preums >= PreumsValet && Niveau.CartesTypes == CartesJeu1a13) return Tx(TextePremiereChiffre + preums);
     return Tx(TextePremiere + preums);
 }
 
@@ -246,8 +251,8 @@ std::vector<std::string> RegleDeLaPlace(int k) {
         morceaux.push_back(Tx(TexteUneALaFois));
 
     if (e.CartesCachees && CartesDonnees(e) >= 1) {
-        // The alternating deal shows every other card of places 5..12 (the family set-up).
-        const bool alterne = Niveau.Famille == FamilleClassique && Niveau.Alterne == 1 && k >= 5 && k <= 12;
+        const bool alterne = Niveau.Famille == FamilleClassique && Niveau.Alterne == 1 &&
+                             k >= PremierePlaceAlternee && k <= DernierePlaceAlternee;
         morceaux.push_back(Tx(alterne ? TexteUneSurDeux : TexteFacesCachees));
     }
     morceaux.erase(std::remove(morceaux.begin(), morceaux.end(), std::string()), morceaux.end());

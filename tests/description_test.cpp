@@ -1,7 +1,9 @@
 // The game description that a game start writes into list 6, read from the shipped levels.
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,7 +53,8 @@ protected:
     }
 };
 
-const Lignes FondationsSolitaire = {
+// Four same-suit foundations built up from the As, as most shipped games have.
+const Lignes QuatreFondations = {
     "4 tas de fondation à compléter, de l'As au Roi ou l'inverse.",
     "Règle de chaque tas :",
     "Tas 1: Commence par un As - ordre montant - même couleur",
@@ -83,7 +86,7 @@ TEST_F(Description, UnJeuDeChaqueFamilleEnEntier) {
                  "Cliquez sur le talon pour retourner de nouvelles cartes.",
                  "Glissez une carte ou une suite vers une place qui l'accepte.",
                  "Un clic droit joue la carte sur la première place possible.", " "},
-                FondationsSolitaire,
+                QuatreFondations,
                 {" ", "Les autres places :", "7 colonnes : Commence par un Roi - ordre descendant",
                  "   - rouge et noir en alternance", "   - une suite ordonnée se déplace d'un bloc",
                  "   - donne : faces cachées sauf la dernière"}})},
@@ -94,7 +97,7 @@ TEST_F(Description, UnJeuDeChaqueFamilleEnEntier) {
                  "Jeu de type FreeCell : les places vides servent de réserve.",
                  "On déplace au plus (places vides + 1) cartes à la fois :",
                  "gardez des places vides pour bouger de longues suites.", " "},
-                FondationsSolitaire,
+                QuatreFondations,
                 {" ", "Les autres places :", "4 cellules : Reçoit n'importe quelle carte - une seule carte",
                  "8 colonnes : Commence par n'importe quelle carte",
                  "   - ordre descendant - rouge et noir en alternance",
@@ -106,7 +109,7 @@ TEST_F(Description, UnJeuDeChaqueFamilleEnEntier) {
                  "Seule une carte que rien ne recouvre peut être déplacée,",
                  "et une place recouverte ne peut rien recevoir.",
                  "Dégagez les cartes du haut pour libérer celles du dessous.", " "},
-                FondationsSolitaire,
+                QuatreFondations,
                 {" ", "Les autres places :", "28 cartes à dégager : Aucune carte ne s'y pose",
                  "3 colonnes : Commence par n'importe quelle carte",
                  "   - ordre descendant - rouge et noir en alternance",
