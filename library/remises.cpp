@@ -5,6 +5,7 @@
 #include "library/listes.h"
 #include "model/familles.h"
 #include "model/table.h"
+#include "screens/description.h"
 
 void RemiseAZero() {
     LargeurCarte = 71;
@@ -57,5 +58,7 @@ void RemiseCompteurs() {
         Niveau.TailleGroupe = type - 2;
     Niveau.Compteur = 0;
 
+    // Before Alterne is cleared: the description tells which columns were dealt alternately.
+    DecritJeu();
     Niveau.Alterne = 0;
 }

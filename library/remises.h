@@ -3,5 +3,5 @@
 
 // Empty table, per-game flags cleared, background reloaded, description list emptied.
 void RemiseAZero();
-// Clock, counters, family set-up and memory group size for the level just read.
+// Clock, counters, family set-up, memory group size and game description for the level just read.
 void RemiseCompteurs();

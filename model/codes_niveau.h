@@ -25,3 +25,28 @@ constexpr bool RecoisUneCouleur(int recois) { return recois >= RecoisCarreau && 
 constexpr int ModeMontant = 1;
 constexpr int ModeDescendant = 2;
 constexpr int ModeIndifferent = 3;
+
+// TEmplacement.Preums: 0 takes any first card, 1..13 only that rank.
+constexpr int PreumsIndifferent = 0;
+constexpr int PreumsRoi = 13;
+
+// TEmplacement.Sens: a heap, or spread sideways (the other values spread up, down or aslant).
+constexpr int SensAucun = 0;
+constexpr int SensDroite = 2;
+constexpr int SensGauche = 4;
+
+// TSabot.Forme: 0 a full deck, 1..10 one or two suits; any other value deals nothing.
+constexpr int FormeJeuNormal = 0;
+constexpr int FormeDerniere = 10;
+
+// Niveau.CartesTypes: the two numbered sets name no figures.
+constexpr int CartesJeu1a52 = 2;
+constexpr int CartesJeu1a13 = 3;
+
+// Niveau.Memoiretype: pairs of a rank, pairs of a rank by colour, squares, then 2..13 of a suit.
+constexpr int MemoireMemeRang = 0;
+constexpr int MemoireRougesMemeRang = 1;
+constexpr int MemoireNoiresMemeRang = 2;
+constexpr int MemoireCarre = 3;
+constexpr int MemoireCouleurPremier = 4;
+constexpr int MemoireCouleurDernier = 15;

@@ -61,7 +61,7 @@ TEST_F(Textes, LeFichierLivreDonneChaqueTexteDeLaDescription) {
     Etat.DossierProgramme = test::DossierSources() + "data/";
     ChargeCommentaires();
     ASSERT_FALSE(TraceContient("Comentaires INTROUVABLE"));
-    for (int n = 1; n <= 186; ++n) {
+    for (int n = 1; n <= 213; ++n) {
         EXPECT_FALSE(Tx(n).empty()) << n;
         EXPECT_NE(Tx(n), "Rien") << n;
     }

@@ -1,0 +1,361 @@
+// Writes what the loaded level is made of and how each of its places builds into list 6.
+#include "screens/description.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "library/listes.h"
+#include "model/carte.h"
+#include "model/codes_niveau.h"
+#include "model/table.h"
+#include "model/trace.h"
+
+namespace {
+
+constexpr int ListeDescription = 6;
+constexpr int LargeurCaractere = 11;  // a list row shows its width div 11 characters
+const std::string Blanc = " ";
+const std::string Retrait = "   ";  // starts the rows that carry on a line too long for one row
+
+// Texts whose number is added to a field value to pick the wording.
+constexpr int TexteForme = 96;        // + Forme 0..10
+constexpr int TextePremiere = 143;    // + Preums 0..13: "n'importe quelle carte", "un As" .. "un Roi"
+constexpr int TextePremiereChiffre = 173;  // + Preums 11..13 on numbered cards
+constexpr int TexteCouleur = 156;     // + Recois 1..6
+constexpr int TexteOrdre = 162;       // + Mode 1..3
+
+// The wording added for the places other than the foundations.
+constexpr int TexteMemeCouleur = 199;
+constexpr int TexteRecoit = 200;
+constexpr int TexteVideNeRecoitRien = 201;
+constexpr int TexteNeRecoitRien = 202;
+constexpr int TexteUneSeuleCarte = 203;
+constexpr int TexteAuPlus = 204;
+constexpr int TexteCartes = 205;
+constexpr int TexteSuites = 206;
+constexpr int TexteSuitesCellules = 207;
+constexpr int TexteUneALaFois = 208;
+constexpr int TexteRienAPrendre = 209;
+constexpr int TexteFacesCachees = 210;
+constexpr int TexteUneSurDeux = 211;
+constexpr int TexteAutresPlaces = 212;
+constexpr int TexteSabotVide = 213;
+
+// Singular and plural name of each kind of place.
+struct NomDePlace {
+    int singulier, pluriel;
+};
+constexpr NomDePlace Colonne{187, 188};
+constexpr NomDePlace Rangee{189, 190};
+constexpr NomDePlace Tas{191, 192};
+constexpr NomDePlace Cellule{193, 194};
+constexpr NomDePlace Reserve{195, 196};
+constexpr NomDePlace CarteADegager{197, 198};
+
+// A stock is "Infini" at 9999 passes; anything past that is no count a player would read.
+constexpr int RetournementsComptes = 99;
+constexpr int RetournementsInfinis = 900000;
+
+// The highest card an empty ordered place can be built from is a Roi, so a run adds 12 cards.
+constexpr int CartesAjouteesParSuite = 12;
+// The numbered deck shows 11, 12 and 13 where the figures stand.
+constexpr int PreumsValet = 11;
+// The alternating deal of the classic family turns up every other card of these places only.
+constexpr int PremierePlaceAlternee = 5;
+constexpr int DernierePlaceAlternee = 12;
+
+void Ligne(const std::string& texte) { AjouteLigne(ListeDescription, texte); }
+void LigneBlanche() { Ligne(Blanc); }
+
+bool Classique() { return FamilleAPlaces(Niveau.Famille); }
+bool Ordonnee(int mode) { return mode == ModeMontant || mode == ModeDescendant; }
+
+// The first card an empty place takes, in words; "n'importe quelle carte" for Preums 0, and
+// nothing for a value no rank matches.
+std::string CarteDeDepart(int preums) {
+    if (preums < PreumsIndifferent || preums > PreumsRoi) return "";
+    if (preums >= PreumsValet && Niveau.CartesTypes == CartesJeu1a13) return Tx(TextePremiereChiffre + preums);
+    return Tx(TextePremiere + preums);
+}
+
+std::string PartieOrdre(int mode) {
+    if (mode < ModeMontant || mode > ModeIndifferent) return "";
+    return Tx(168) + Blanc + Tx(TexteOrdre + mode);
+}
+
+// Every suit rule is named: left unsaid, a same-suit foundation would read as taking any suit.
+std::string PartieCouleur(int recois) {
+    if (recois == RecoisMemeCouleur) return Tx(TexteMemeCouleur);
+    if (recois >= RecoisCarreau && recois <= RecoisIndifferent) return Tx(TexteCouleur + recois);
+    return "";
+}
+
+std::string NomDuSabot(const TSabot& s) {
+    if (Niveau.CartesTypes == CartesJeu1a52 || Niveau.CartesTypes == CartesJeu1a13) return Tx(171);
+    return Tx(TexteForme + s.Forme);
+}
+
+// Cards the deal gives place e; no pile ever holds more than 52.
+int CartesDonnees(const TEmplacement& e) { return std::clamp(+e.NbCartes, 0, CartesParPileMax); }
+
+bool FormeValide(const TSabot& s) { return s.Forme >= FormeJeuNormal && s.Forme <= FormeDerniere; }
+
+// Cards each stock keeps once the deal is over: every stock gets its own deck and serves, in
+// place order, the places still short of their NbCartes.
+Numerote<int, NbSabots> CartesApresDonne() {
+    Numerote<int, NbSabots> restes{};
+    Numerote<int, NbPlaces> donnees{};
+    for (int k = 1; k <= NbSabots; ++k) {
+        if (!Sabots[k].Existe) continue;
+        int reste = FormeValide(Sabots[k]) ? CartesParPileMax : 0;
+        for (int p = 1; p <= NbPlaces && reste > 0; ++p) {
+            if (!Emplacements[p].Existe) continue;
+            const int ici = std::min(std::max(CartesDonnees(Emplacements[p]) - donnees[p], 0), reste);
+            donnees[p] += ici;
+            reste -= ici;
+        }
+        restes[k] = reste;
+    }
+    return restes;
+}
+
+void DecritSabots(int nombreSabots) {
+    const Numerote<int, NbSabots> restes = CartesApresDonne();
+    for (int k = 1; k <= NbSabots; ++k) {
+        const TSabot& s = Sabots[k];
+        if (!s.Existe) continue;
+        const std::string talon = nombreSabots == 1 ? Tx(107) : Tx(107) + Blanc + std::to_string(k);
+        // A Forme outside the table builds no deck: there is nothing to name.
+        if (!FormeValide(s)) {
+            Ligne(talon + Blanc + Tx(TexteSabotVide));
+            continue;
+        }
+        Ligne(talon + Blanc + Tx(108) + Blanc + NomDuSabot(s));
+        // Presses on the stock of a memory or sums game are refused, and a stock the deal has
+        // emptied has nothing to turn: neither has turns to tell.
+        if (!Classique() || restes[k] == 0) continue;
+        const long long retournements = static_cast<long long>(s.NombredeTour) - 1;
+        if (retournements >= 1 && retournements <= RetournementsComptes)
+            Ligne(Tx(109) + Blanc + std::to_string(retournements));
+        else if (retournements > RetournementsComptes && retournements <= RetournementsInfinis)
+            Ligne(Tx(109) + Blanc + Tx(110));
+        Ligne(Tx(169) + Blanc + std::to_string(s.Carteretoune));
+    }
+}
+
+void DecritMemoireOuSommes() {
+    const int type = Niveau.Memoiretype;
+    std::string groupe;
+    if (type == MemoireMemeRang)
+        groupe = Tx(111);
+    else if (type == MemoireRougesMemeRang || type == MemoireNoiresMemeRang)
+        groupe = Tx(112);
+    else if (type == MemoireCarre)
+        groupe = Tx(113);
+    else if (type >= MemoireCouleurPremier && type <= MemoireCouleurDernier)
+        groupe = Tx(114) + Blanc + std::to_string(Niveau.TailleGroupe) + Blanc + Tx(115);
+
+    Ligne(Tx(116));
+    Ligne(Tx(117));
+    if (Niveau.Famille == FamilleSommes) {
+        Ligne(Tx(118));
+        Ligne(Tx(119) + Blanc + std::to_string(Niveau.SommeValue));
+        for (int n : {120, 121, 122}) Ligne(Tx(n));
+    }
+    if (Niveau.Famille == FamilleMemoires) {
+        Ligne(std::to_string(Niveau.TailleGroupe) + Blanc + groupe);
+        LigneBlanche();
+    }
+    for (int n : {123, 124, 125}) Ligne(Tx(n));
+    LigneBlanche();
+    Ligne(Tx(126));
+    Ligne(Tx(127));
+}
+
+void DecritFamille() {
+    const bool chiffres = Niveau.CartesTypes == CartesJeu1a13;
+    switch (Niveau.Famille) {
+        case FamillePyramides:
+            for (int n : {128, 129, 130, 131}) Ligne(Tx(n));
+            break;
+        case FamilleClassique:
+            for (int n : {132, 133, 134, 135}) Ligne(Tx(n));
+            if (chiffres) for (int n : {172, 173}) Ligne(Tx(n));
+            break;
+        case FamilleFreeCells:
+            LigneBlanche();
+            for (int n : {136, 137, 138}) Ligne(Tx(n));
+            if (chiffres) for (int n : {172, 173}) Ligne(Tx(n));
+            break;
+        default:
+            break;
+    }
+}
+
+int Capacite(const TEmplacement& e) { return std::min(+e.CartesMax, CartesParPileMax); }
+
+// An empty slot that is not drawn takes nothing, so such a place that starts empty, or full,
+// never receives a card.
+bool NeRecoitRien(const TEmplacement& e) {
+    const int capacite = Capacite(e);
+    return capacite <= 0 || (!e.Visible && (CartesDonnees(e) == 0 || capacite <= CartesDonnees(e)));
+}
+
+// Below this many cards the capacity stops a move the order itself would allow.
+int CapaciteUtile(const TEmplacement& e) {
+    if (!Ordonnee(e.Mode)) return CartesParPileMax;
+    return std::max(CartesDonnees(e), 1) + CartesAjouteesParSuite;
+}
+
+NomDePlace NomDeLaPlace(const TEmplacement& e) {
+    if (NeRecoitRien(e)) return CartesDonnees(e) <= 1 ? CarteADegager : Reserve;
+    if (Capacite(e) == 1) return Cellule;
+    if (e.Sens == SensAucun) return Tas;
+    if (e.Sens == SensDroite || e.Sens == SensGauche) return Rangee;
+    return Colonne;
+}
+
+// What place k takes and gives, as fragments of one line; empty fragments are left out.
+std::vector<std::string> RegleDeLaPlace(int k) {
+    const TEmplacement& e = Emplacements[k];
+    const int capacite = Capacite(e);
+    const bool rien = NeRecoitRien(e);
+    const std::string depart = CarteDeDepart(e.Preums);
+    std::vector<std::string> morceaux;
+    if (rien) {
+        morceaux.push_back(Tx(TexteNeRecoitRien));
+    } else if (capacite == 1) {
+        // One card never lies on another here: only a suit of its own matters, not order or colours.
+        if (!depart.empty()) morceaux.push_back(Tx(TexteRecoit) + Blanc + depart);
+        if (RecoisUneCouleur(e.Recois)) morceaux.push_back(PartieCouleur(e.Recois));
+        morceaux.push_back(Tx(TexteUneSeuleCarte));
+    } else {
+        if (!e.Visible)
+            morceaux.push_back(Tx(TexteVideNeRecoitRien));
+        else if (!depart.empty())
+            morceaux.push_back(Tx(167) + Blanc + depart);
+        morceaux.push_back(PartieOrdre(e.Mode));
+        morceaux.push_back(PartieCouleur(e.Recois));
+        if (capacite < CapaciteUtile(e))
+            morceaux.push_back(Tx(TexteAuPlus) + Blanc + std::to_string(capacite) + Blanc + Tx(TexteCartes));
+    }
+
+    if (!e.Clickable)
+        morceaux.push_back(Tx(TexteRienAPrendre));
+    else if (Ordonnee(e.Mode) && !rien && capacite > 1)
+        morceaux.push_back(Tx(Niveau.Famille == FamilleFreeCells ? TexteSuitesCellules : TexteSuites));
+    else if (capacite > 1 || CartesDonnees(e) > 1)
+        morceaux.push_back(Tx(TexteUneALaFois));
+
+    if (e.CartesCachees && CartesDonnees(e) >= 1) {
+        const bool alterne = Niveau.Famille == FamilleClassique && Niveau.Alterne == 1 &&
+                             k >= PremierePlaceAlternee && k <= DernierePlaceAlternee;
+        morceaux.push_back(Tx(alterne ? TexteUneSurDeux : TexteFacesCachees));
+    }
+    morceaux.erase(std::remove(morceaux.begin(), morceaux.end(), std::string()), morceaux.end());
+    return morceaux;
+}
+
+// Adds `tete` and the fragments as one line, carried on over further rows where the list's
+// row would cut it; a fragment is split between words only when no row could hold it whole.
+void AjouteLigneCoupee(const std::string& tete, const std::vector<std::string>& morceaux) {
+    const int caracteres = Listes[ListeDescription].Largeur / LargeurCaractere;
+    const std::size_t largeur =
+        caracteres > 0 ? static_cast<std::size_t>(caracteres) : std::numeric_limits<std::size_t>::max();
+    std::string ligne = tete;
+    const auto pose = [&](const std::string& bout) {
+        if (ligne.size() + 1 + bout.size() > largeur && ligne.size() > Retrait.size()) {
+            Ligne(ligne);
+            ligne = Retrait + bout;
+        } else {
+            ligne += Blanc + bout;
+        }
+    };
+    for (const std::string& morceau : morceaux) {
+        if (Retrait.size() + morceau.size() <= largeur) {
+            pose(morceau);
+            continue;
+        }
+        std::size_t debut = 0;
+        while (debut < morceau.size()) {
+            const std::size_t fin = std::min(morceau.find(' ', debut), morceau.size());
+            if (fin > debut) pose(morceau.substr(debut, fin - debut));
+            debut = fin + 1;
+        }
+    }
+    Ligne(ligne);
+}
+
+struct Sorte {
+    NomDePlace nom;
+    std::vector<std::string> regle;
+    int nombre = 0;
+};
+
+void DecritAutresPlaces(int fondations) {
+    std::vector<Sorte> sortes;
+    for (int k = std::max(fondations, 0) + 1; k <= NbPlaces; ++k) {
+        if (!Emplacements[k].Existe) continue;
+        const NomDePlace nom = NomDeLaPlace(Emplacements[k]);
+        std::vector<std::string> regle = RegleDeLaPlace(k);
+        const auto meme = std::find_if(sortes.begin(), sortes.end(), [&](const Sorte& s) {
+            return s.nom.pluriel == nom.pluriel && s.regle == regle;
+        });
+        if (meme != sortes.end())
+            ++meme->nombre;
+        else
+            sortes.push_back({nom, std::move(regle), 1});
+    }
+    if (sortes.empty()) return;
+    LigneBlanche();
+    Ligne(Tx(TexteAutresPlaces));
+    for (const Sorte& s : sortes) {
+        const std::string nom = Tx(s.nombre == 1 ? s.nom.singulier : s.nom.pluriel);
+        AjouteLigneCoupee(std::to_string(s.nombre) + Blanc + nom + " :", s.regle);
+    }
+}
+
+}  // namespace
+
+std::string DecritPlace(int n) {
+    if (Niveau.CartesTypes == CartesJeu1a13) Trace("affichage texte chiffre");
+    if (n < 1 || n > NbPlaces) return Blanc + Blanc;
+    const TEmplacement& e = Emplacements[n];
+    // A foundation that takes any first card says nothing about it.
+    const std::string premiere =
+        e.Preums > PreumsIndifferent && e.Preums <= PreumsRoi ? Tx(167) + Blanc + CarteDeDepart(e.Preums) : "";
+    return premiere + Blanc + PartieOrdre(e.Mode) + Blanc + PartieCouleur(e.Recois);
+}
+
+void DecritJeu() {
+    int sabots = 0, places = 0;
+    for (int k = 1; k <= NbSabots; ++k) sabots += Sabots[k].Existe ? 1 : 0;
+    for (int k = 1; k <= NbPlaces; ++k) places += Emplacements[k].Existe ? 1 : 0;
+    // The foundations are places 1..4 s: four for each deck dealt.
+    const int fondations = 4 * sabots;
+
+    if (Classique()) {
+        Ligne(Tx(93) + Blanc + std::to_string(places - fondations));
+        Ligne(Tx(94) + Blanc + std::to_string(fondations));
+    } else {
+        Ligne(Tx(93) + Blanc + std::to_string(places));
+    }
+    Ligne(Tx(95) + Blanc + std::to_string(sabots));
+    DecritSabots(sabots);
+    LigneBlanche();
+
+    if (FamilleAChoix(Niveau.Famille)) DecritMemoireOuSommes();
+    if (!Classique()) return;
+
+    DecritFamille();
+    LigneBlanche();
+    Ligne(std::to_string(fondations) + Blanc + Tx(139));
+    Ligne(Tx(140));
+    for (int i = 1; i <= fondations; ++i) Ligne(Tx(141) + Blanc + std::to_string(i) + ": " + DecritPlace(i));
+    LigneBlanche();
+    Ligne(Tx(142) + Blanc + std::to_string(fondations) + Blanc + Tx(141));
+    DecritAutresPlaces(fondations);
+}

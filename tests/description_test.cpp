@@ -1,0 +1,277 @@
+// The game description that a game start writes into list 6, read from the shipped levels.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+#include "app/demarrage.h"
+#include "bibliotheque_outils.h"
+#include "library/chargement.h"
+#include "library/listes.h"
+#include "library/remises.h"
+#include "model/trace.h"
+#include "modele_outils.h"
+#include "outils_test.h"
+#include "platform/encodage.h"
+
+namespace {
+
+using Lignes = std::vector<std::string>;
+
+// The started program: the build folder's texts and levels, lists laid out as at start-up.
+class Description : public test::TestInstallation {
+protected:
+    void SetUp() override {
+        TestInstallation::SetUp();
+        programme = test::DossierConstruction();
+        Etat.DossierProgramme = programme;
+        plateforme::FixeDossierExecutable(programme);
+        if (!std::filesystem::is_directory(programme + "bin/Classiques"))
+            GTEST_SKIP() << "the level library has not been laid out in " << programme;
+        InitialiseVariables();
+    }
+
+    // Starts a shipped game the way the game list does and returns list 6, in UTF-8.
+    Lignes Demarre(const std::string& categorie, const std::string& jeu) {
+        DemarrePartieFichier(plateforme::Utf8VersCp1252(programme + "bin/" + categorie + "/" + jeu + ".qdr"));
+        return Liste6();
+    }
+    static Lignes Liste6() {
+        Lignes lignes;
+        for (int i = 1; i <= Listes[6].Nombre; ++i)
+            lignes.push_back(plateforme::Cp1252VersUtf8(Listes[6].Items[static_cast<std::size_t>(i)]));
+        return lignes;
+    }
+    // Lines from the first one equal to `debut`, at most `nombre` of them (none when it is missing).
+    static Lignes Depuis(const Lignes& lignes, const std::string& debut, std::size_t nombre = SIZE_MAX) {
+        const auto d = std::find(lignes.begin(), lignes.end(), debut);
+        const auto n = static_cast<std::ptrdiff_t>(std::min(nombre, static_cast<std::size_t>(lignes.end() - d)));
+        return Lignes(d, d + n);
+    }
+};
+
+// Four same-suit foundations built up from the As, as most shipped games have.
+const Lignes QuatreFondations = {
+    "4 tas de fondation à compléter, de l'As au Roi ou l'inverse.",
+    "Règle de chaque tas :",
+    "Tas 1: Commence par un As - ordre montant - même couleur",
+    "Tas 2: Commence par un As - ordre montant - même couleur",
+    "Tas 3: Commence par un As - ordre montant - même couleur",
+    "Tas 4: Commence par un As - ordre montant - même couleur",
+    " ",
+    "Pour gagner, complétez les 4 Tas",
+};
+
+Lignes Joint(std::initializer_list<Lignes> parties) {
+    Lignes tout;
+    for (const Lignes& p : parties) tout.insert(tout.end(), p.begin(), p.end());
+    return tout;
+}
+
+TEST_F(Description, UnJeuDeChaqueFamilleEnEntier) {
+    struct Cas {
+        const char* categorie;
+        const char* jeu;
+        Lignes attendu;
+    };
+    const Cas cas[] = {
+        {"Classiques", "Solitaire",
+         Joint({{"Places de jeu : 7", "Places de fondation : 4", "Nombre de talons : 1",
+                 "Talon contenant 52 cartes d'un jeu complet", "Retournements du talon : illimités",
+                 "Cartes retournées par clic : 1", " ",
+                 "Réussite classique : déplacez les cartes d'une place à l'autre.",
+                 "Cliquez sur le talon pour retourner de nouvelles cartes.",
+                 "Glissez une carte ou une suite vers une place qui l'accepte.",
+                 "Un clic droit joue la carte sur la première place possible.", " "},
+                QuatreFondations,
+                {" ", "Les autres places :", "7 colonnes : Commence par un Roi - ordre descendant",
+                 "   - rouge et noir en alternance", "   - une suite ordonnée se déplace d'un bloc",
+                 "   - donne : faces cachées sauf la dernière"}})},
+        // The whole deck is dealt: the stock has nothing left to turn.
+        {"FreeCells", "FreeCell",
+         Joint({{"Places de jeu : 12", "Places de fondation : 4", "Nombre de talons : 1",
+                 "Talon contenant 52 cartes d'un jeu complet", " ", " ",
+                 "Jeu de type FreeCell : les places vides servent de réserve.",
+                 "On déplace au plus (places vides + 1) cartes à la fois :",
+                 "gardez des places vides pour bouger de longues suites.", " "},
+                QuatreFondations,
+                {" ", "Les autres places :", "4 cellules : Reçoit n'importe quelle carte - une seule carte",
+                 "8 colonnes : Commence par n'importe quelle carte",
+                 "   - ordre descendant - rouge et noir en alternance",
+                 "   - suites de (places vides + 1) cartes au plus"}})},
+        {"Pyramides", "La Pyramide",
+         Joint({{"Places de jeu : 32", "Places de fondation : 4", "Nombre de talons : 1",
+                 "Talon contenant 52 cartes d'un jeu complet", "Retournements du talon : illimités",
+                 "Cartes retournées par clic : 1", " ", "Jeu des pyramides : les cartes se recouvrent.",
+                 "Seule une carte que rien ne recouvre peut être déplacée,",
+                 "et une place recouverte ne peut rien recevoir.",
+                 "Dégagez les cartes du haut pour libérer celles du dessous.", " "},
+                QuatreFondations,
+                {" ", "Les autres places :", "28 cartes à dégager : Aucune carte ne s'y pose",
+                 "3 colonnes : Commence par n'importe quelle carte",
+                 "   - ordre descendant - rouge et noir en alternance",
+                 "   - une suite ordonnée se déplace d'un bloc",
+                 "1 cellule : Reçoit n'importe quelle carte - une seule carte"}})},
+        // Presses on a memory or sums stock are refused: no turns, no cards per press.
+        {"Mémoires", "Trios de même couleur",
+         {"Places de jeu : 24", "Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", " ",
+          "Cliquez sur les cartes cachées pour les retourner une à une.",
+          "Le but est de retirer toutes les cartes en formant des groupes.",
+          "3 cartes de même couleur, par exemple 3 Piques", " ",
+          "Un groupe complet reste visible une demi-seconde :", "s'il est juste, ses cartes quittent la table ;",
+          "sinon elles se recachent : retenez-les bien !", " ",
+          "À chaque clic, une place vide reçoit une carte du talon.",
+          "La partie est gagnée quand toutes les cartes sont retirées."}},
+        {"Sommes", "Treize",
+         {"Places de jeu : 18", "Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", " ",
+          "Cliquez sur les cartes cachées pour les retourner une à une.",
+          "Le but est de retirer toutes les cartes en formant des groupes.",
+          "Jeu des sommes : un groupe est une suite de cartes", "dont les valeurs font exactement un total de 13",
+          "Valeurs : As = 1, Deux = 2 ... Dix = 10,", "Valet = 11, Dame = 12, Roi = 13.",
+          "Un total dépassé fait se recacher les cartes.", "Un groupe complet reste visible une demi-seconde :",
+          "s'il est juste, ses cartes quittent la table ;", "sinon elles se recachent : retenez-les bien !", " ",
+          "À chaque clic, une place vide reçoit une carte du talon.",
+          "La partie est gagnée quand toutes les cartes sont retirées."}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jeu);
+        // Each start replaces the description of the game before it.
+        EXPECT_EQ(Demarre(c.categorie, c.jeu), c.attendu);
+    }
+}
+
+TEST_F(Description, LesTalonsDisentCeQuIlReste) {
+    struct Cas {
+        const char* categorie;
+        const char* jeu;
+        Lignes attendu;  // from "Nombre de talons" to the blank line after the stocks
+    };
+    const Cas cas[] = {
+        // Forty cards go to the columns: stock 1 keeps twelve, stock 2 its whole deck.
+        {"Classiques", "Quarante voleurs",
+         {"Nombre de talons : 2", "Talon 1 contenant 52 cartes d'un jeu complet", "Retournements du talon : 1",
+          "Cartes retournées par clic : 1", "Talon 2 contenant 52 cartes d'un jeu complet",
+          "Retournements du talon : 1", "Cartes retournées par clic : 1", " "}},
+        {"Classiques", "Le Démon",
+         {"Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", "Retournements du talon : illimités",
+          "Cartes retournées par clic : 3", " "}},
+        {"Classiques", "Trois cartes, trois passes",
+         {"Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", "Retournements du talon : 2",
+          "Cartes retournées par clic : 3", " "}},
+        {"Classiques", "Araignée pique",
+         {"Nombre de talons : 1", "Talon contenant 52 Piques (quatre séries de l'As au Roi)",
+          "Retournements du talon : 2", "Cartes retournées par clic : 1", " "}},
+        {"FreeCells", "Double FreeCell",
+         {"Nombre de talons : 2", "Talon 1 contenant 52 cartes d'un jeu complet",
+          "Talon 2 contenant 52 cartes d'un jeu complet", " "}},
+        {"Sommes", "Double treize",
+         {"Nombre de talons : 2", "Talon 1 contenant 52 cartes d'un jeu complet",
+          "Talon 2 contenant 52 cartes d'un jeu complet", " "}},
+        {"Mémoires", "Mémoire des nombres",
+         {"Nombre de talons : 1", "Talon contenant 52 cartes numérotées", " "}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jeu);
+        EXPECT_EQ(Depuis(Demarre(c.categorie, c.jeu), c.attendu.front(), c.attendu.size()), c.attendu);
+    }
+}
+
+TEST_F(Description, LesAutresPlacesParSorte) {
+    struct Cas {
+        const char* categorie;
+        const char* jeu;
+        Lignes attendu;  // from "Les autres places :" to the end
+    };
+    const Cas cas[] = {
+        // Places 5..12 are dealt with every other card face up.
+        {"Classiques", "Solitaire alterné",
+         {"Les autres places :", "8 colonnes : Commence par un Roi - ordre descendant",
+          "   - rouge et noir en alternance", "   - une suite ordonnée se déplace d'un bloc",
+          "   - donne : une carte sur deux face cachée"}},
+        // Undrawn empty slots, and a capacity below what the order allows.
+        {"Classiques", "La Belle Lucie",
+         {"Les autres places :", "18 rangées : Une fois vide, ne reçoit plus rien",
+          "   - ordre descendant - même couleur - au plus 6 cartes",
+          "   - une suite ordonnée se déplace d'un bloc"}},
+        {"Classiques", "La Forteresse",
+         {"Les autres places :", "8 rangées : Commence par n'importe quelle carte",
+          "   - ordre descendant - même couleur - au plus 13 cartes",
+          "   - une suite ordonnée se déplace d'un bloc",
+          "4 cellules : Reçoit n'importe quelle carte - une seule carte"}},
+        {"Classiques", "Le Démon",
+         {"Les autres places :", "1 réserve : Aucune carte ne s'y pose - une carte à la fois",
+          "   - donne : faces cachées sauf la dernière", "4 colonnes : Commence par n'importe quelle carte",
+          "   - ordre descendant - rouge et noir en alternance",
+          "   - une suite ordonnée se déplace d'un bloc"}},
+        {"Classiques", "Le Jardin fleuri",
+         {"Les autres places :", "6 colonnes : Commence par n'importe quelle carte",
+          "   - ordre descendant - toutes les couleurs", "   - une suite ordonnée se déplace d'un bloc",
+          "16 cartes à dégager : Aucune carte ne s'y pose"}},
+        // Free cells dealt a card and empty ones share one line.
+        {"FreeCells", "Huit cellules",
+         {"Les autres places :", "8 cellules : Reçoit n'importe quelle carte - une seule carte",
+          "8 colonnes : Commence par un Roi - ordre descendant",
+          "   - même couleur - suites de (places vides + 1) cartes au plus"}},
+        {"Pyramides", "La Pyramide des bâtisseurs",
+         {"Les autres places :", "28 tas : Une fois vide, ne reçoit plus rien - ordre descendant",
+          "   - toutes les couleurs", "   - une suite ordonnée se déplace d'un bloc",
+          "2 colonnes : Commence par n'importe quelle carte",
+          "   - ordre descendant - rouge et noir en alternance",
+          "   - une suite ordonnée se déplace d'un bloc"}},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.jeu);
+        EXPECT_EQ(Depuis(Demarre(c.categorie, c.jeu), c.attendu.front()), c.attendu);
+    }
+}
+
+// A row of the list shows its width div 11 characters: anything longer would be cut off.
+TEST_F(Description, ChaqueLigneDeChaqueJeuTientDansSaRangee) {
+    const std::size_t largeur = static_cast<std::size_t>(Listes[6].Largeur / 11);
+    int jeux = 0;
+    for (const char* categorie : {"Classiques", "FreeCells", "Pyramides", "Mémoires", "Sommes"}) {
+        for (const auto& f : std::filesystem::directory_iterator(programme + "bin/" + categorie)) {
+            const std::string jeu = f.path().stem().string();
+            SCOPED_TRACE(jeu);
+            const Lignes lignes = Demarre(categorie, jeu);
+            ++jeux;
+            EXPECT_GT(lignes.size(), 10u);
+            for (int i = 1; i <= Listes[6].Nombre; ++i)
+                EXPECT_LE(Listes[6].Items[static_cast<std::size_t>(i)].size(), largeur) << lignes[i - 1];
+        }
+    }
+    EXPECT_GT(jeux, 40);
+}
+
+// What no shipped level holds: a deck-less stock, a foundation without a first card, numbered cards.
+TEST_F(Description, TalonSansCartesEtFondationsHorsDesNiveauxLivres) {
+    using namespace test::modele;
+    RemiseAZero();
+    Niveau = TNiveau{};
+    Niveau.Famille = 1;
+    Niveau.CartesTypes = 3;
+    Sabot(1, {}, {}, 2, 4).Forme = 0;
+    Sabot(2, {}, {}, 1, 9999).Forme = 11;
+    for (int p = 1; p <= 8; ++p) Place(p, {}, DefPlace{.Recois = 2, .Mode = 1, .Preums = p == 1 ? 0 : 13});
+    RemiseCompteurs();
+    const Lignes lignes = Liste6();
+    ASSERT_GE(lignes.size(), 10u);
+    EXPECT_EQ(Lignes(lignes.begin(), lignes.begin() + 8),
+              (Lignes{"Places de jeu : 0", "Places de fondation : 8", "Nombre de talons : 2",
+                      "Talon 1 contenant 52 cartes numérotées", "Retournements du talon : 3",
+                      "Cartes retournées par clic : 2", "Talon 2 vide, sans aucune carte", " "}));
+    const Lignes fondations = Depuis(lignes, "Règle de chaque tas :");
+    ASSERT_GE(fondations.size(), 3u);
+    EXPECT_EQ(fondations[1], "Tas 1:  - ordre montant - Coeurs");
+    EXPECT_EQ(fondations[2], "Tas 2: Commence par un 13 - ordre montant - Coeurs");
+    EXPECT_TRUE(TraceContient("affichage texte chiffre"));
+    // The numbered deck is explained after the family's rules.
+    EXPECT_NE(std::find(lignes.begin(), lignes.end(), "11, 12 et 13 remplacent le Valet, la Dame et le Roi."),
+              lignes.end());
+    EXPECT_TRUE(Depuis(lignes, "Les autres places :").empty());
+}
+
+}  // namespace
