@@ -57,11 +57,11 @@ TEST_F(Textes, UnFichierAbsentDonneRienEnTexte1) {
     EXPECT_EQ(Tx(51), "");
 }
 
-TEST_F(Textes, LeFichierLivreDonneChaqueTexteDeLaDescription) {
+TEST_F(Textes, LeFichierLivreDonneChaqueTexteUtilise) {
     Etat.DossierProgramme = test::DossierSources() + "data/";
     ChargeCommentaires();
     ASSERT_FALSE(TraceContient("Comentaires INTROUVABLE"));
-    for (int n = 1; n <= 213; ++n) {
+    for (int n = 1; n <= 214; ++n) {
         EXPECT_FALSE(Tx(n).empty()) << n;
         EXPECT_NE(Tx(n), "Rien") << n;
     }
