@@ -19,6 +19,7 @@
 #include "render/carte_sous_pointeur.h"
 #include "render/sens.h"
 #include "render/widgets.h"
+#include "screens/ecrans.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void DXTimer1Timer() {
     else
         PluieDeCartes();
     DessineImagesResultat();
+    GereEcran(Jeu.EcranCourant);
     if (Etat.Message.Actif) DessineMessage();
     if (!Jeu.NomPartie.empty()) DessineLigneStatut();
     ExpireConseil();

@@ -21,6 +21,8 @@
 
 namespace {
 
+constexpr int ListeDurees = 10;
+constexpr int OptionSansLimite = 4;
 const char* const MessageDejaLance = "Merci de ne lancer l'application qu'une seule fois";
 const char* const MessageSurface = "Erreur d'initialisation DirectX. Installez Dx 6 minimum et relancez votre ordinateur";
 
@@ -134,6 +136,9 @@ void EchelonneTable() {
 }
 
 bool DemarrePartieFichier(const std::string& chemin) {
+    // Nobody chose a duration for it: a game started this way has no time limit.
+    Jeu.OptionDuree = OptionSansLimite;
+    Listes[ListeDurees].Selection = OptionSansLimite;
     Jeu.NomPartie = NomDuFichier(chemin);
     if (!PartieChoisieDepart(chemin)) return false;
     RemiseCompteurs();

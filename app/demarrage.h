@@ -27,8 +27,8 @@ bool Demarre();
 // then the layout is scaled from the level's design space to the surface. False when the level
 // was refused: no game is running then.
 bool PartieChoisieDepart(const std::string& chemin);
-// Starts a level file the way the game list does: game name from the file name, then the
-// per-game reset. Used by the command line. False when the level was refused.
+// Starts a level file the way the game list does, without a time limit: game name from the
+// file name, then the per-game reset. Used by the command line. False when the level was refused.
 bool DemarrePartieFichier(const std::string& chemin);
 
 // Level design space to surface pixels: x * 1.465 and y * 323/300, to the nearest integer,

@@ -10,6 +10,7 @@
 #include "model/vol.h"
 #include "render/carte_sous_pointeur.h"
 #include "platform/horloge.h"
+#include "screens/ecrans.h"
 
 namespace {
 
@@ -116,8 +117,9 @@ void DXMouseDown(int bouton) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
     }
-    // The open screen acts on the press at its next pass (the widgets read the click state).
-    if (Jeu.EcranCourant > 0) {
+    // The open screen or the toolbar acts on the press at its next pass (the widgets read the
+    // click state). The toolbar is tested at the press itself, not as the last frame saw it.
+    if (Jeu.EcranCourant > 0 || SurBarreOutils()) {
         Jeu.ModeClic = 1;
         Etat.EtatClic = 1;
         Jeu.TickAppui = plateforme::MaintenantMs();

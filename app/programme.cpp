@@ -11,6 +11,7 @@
 #include "model/table.h"
 #include "platform/encodage.h"
 #include "platform/fenetre.h"
+#include "platform/fichiers.h"
 #include "platform/horloge.h"
 #include "platform/sons.h"
 #include "platform/surface.h"
@@ -35,6 +36,12 @@ void Termine() {
 }  // namespace
 
 int ExecuteProgramme(const OptionsProgramme& options) {
+    const std::string niveau = options.niveau.empty() ? std::string() : CheminDeCommande(options.niveau);
+    // Checked before anything opens: a level that cannot be read would only give an empty table.
+    if (!niveau.empty() && !plateforme::LitOctets(niveau)) {
+        std::fprintf(stderr, "valmorette : fichier de niveau absent ou illisible : %s\n", options.niveau.c_str());
+        return 2;
+    }
     if (options.graine) plateforme::FixeGraine(*options.graine);
     // The dummy video driver keeps the whole window machinery, timers included, off screen.
     if (options.sansFenetre) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -46,7 +53,7 @@ int ExecuteProgramme(const OptionsProgramme& options) {
     if (!options.niveau.empty()) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
-        DemarrePartieFichier(CheminDeCommande(options.niveau));
+        DemarrePartieFichier(niveau);
     }
 
     const std::uint32_t debut = plateforme::MaintenantMs();

@@ -31,3 +31,15 @@ bool Premierlancement() {
     Etat.DossiersUtilisateurPrets = true;
     return true;
 }
+
+bool SupprimeFichierUtilisateur(const std::string& sousDossier, const std::string& nom, const std::string& extension) {
+    const std::string u = DossierUtilisateur();
+    // List lines come from folder listings, but a line is never trusted to stay in its folder.
+    if (!Etat.DossiersUtilisateurPrets || u.empty() || nom.empty() || nom == "." || nom == ".." ||
+        nom.find_first_of("\\/") != std::string::npos)
+        return false;
+    const std::string chemin = u + sousDossier + "\\" + nom + extension;
+    const bool supprime = plateforme::SupprimeFichier(chemin);
+    Trace((supprime ? "Fichier supprim\xE9 : " : "Impossible de supprimer ") + chemin);
+    return supprime;
+}

@@ -7,3 +7,6 @@
 std::string DossierUtilisateur();
 // Creates the four sub-folders when missing; sets Etat.DossiersUtilisateurPrets when all exist.
 bool Premierlancement();
+// Deletes the player's file sousDossier\nom + extension. Nothing is deleted without user folders,
+// or when the name is empty or could reach another folder. True when the file was deleted.
+bool SupprimeFichierUtilisateur(const std::string& sousDossier, const std::string& nom, const std::string& extension);

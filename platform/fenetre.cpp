@@ -25,6 +25,7 @@ std::uint64_t prochaineImage = 0, prochaineSeconde = 0, prochainClignotement = 0
 SDL_Cursor* curseurFleche = nullptr;
 SDL_Cursor* curseurMain = nullptr;
 bool curseurEstMain = false;
+bool fermetureDemandee = false;
 
 std::uint64_t debutMesure = 0;
 int imagesDepuisMesure = 0;
@@ -215,6 +216,7 @@ bool OuvreFenetre(const std::string& titre, int largeur, int hauteur) {
     if (!fenetre) return false;
     minimisee = false;
     active = true;
+    fermetureDemandee = false;
     const std::uint64_t maintenant = Maintenant();
     prochaineImage = maintenant + PeriodeImage;
     prochainClignotement = maintenant + PeriodeClignotement;
@@ -234,12 +236,17 @@ void FermeFenetre() {
     if (fenetre) SDL_DestroyWindow(fenetre);
     fenetre = nullptr;
     minimisee = false;
+    fermetureDemandee = false;
 }
 
 bool FenetreOuverte() { return fenetre != nullptr; }
 
 Evenement AttendEvenement() {
     Evenement sortie;
+    if (fermetureDemandee) {
+        sortie.type = Evenement::Type::Fermeture;
+        return sortie;
+    }
     for (;;) {
         SDL_Event e;
         while (SDL_PollEvent(&e))
@@ -272,6 +279,10 @@ void DefinirCurseurMain(bool main) {
     if (curseur) SDL_SetCursor(curseur);
     curseurEstMain = main;
 }
+
+void DemandeFermeture() { fermetureDemandee = true; }
+
+bool FermetureDemandee() { return fermetureDemandee; }
 
 void MinimiseFenetre() {
     if (fenetre) SDL_MinimizeWindow(fenetre);

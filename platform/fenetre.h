@@ -46,6 +46,10 @@ void ActiveMinuterieSeconde(bool active);
 int ImagesParSeconde();
 // Arrow (false) or hand (true).
 void DefinirCurseurMain(bool main);
+// Asks the event loop to close the main window: its next events are Fermeture until the
+// window is closed.
+void DemandeFermeture();
+bool FermetureDemandee();
 void MinimiseFenetre();
 void RestaureFenetre();
 

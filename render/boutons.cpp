@@ -14,7 +14,7 @@ constexpr int ImageCaseCochee = 46;
 constexpr int ImageCaseVide = 45;
 
 // The on/off switch shown by check box n, or null for an unknown box.
-const bool* InterrupteurCase(int n) {
+bool* InterrupteurCase(int n) {
     switch (n) {
         case 1: return &Jeu.SonActif;
         case 2: return &Jeu.MusiqueActive;
@@ -38,6 +38,11 @@ void AfficheBouton(int x, int y, int image, bool survol) {
         plateforme::DessineImage(CollectionInterface2, indice, x, y);
 }
 
+void AfficheImageInterface(int x, int y, int image) {
+    if (!plateforme::SurfacePrete()) return;
+    plateforme::DessineImage(CollectionInterface, image, x, y);
+}
+
 bool SurBouton(int x, int y) {
     if (Paquet.EnMain) return false;
     const bool dessus = x < Pointeur.X && Pointeur.X < x + TailleBouton && y < Pointeur.Y && Pointeur.Y < y + TailleBouton;
@@ -55,4 +60,21 @@ void AfficheCase(int n, const std::string& texte) {
     const TCaseACocher& c = Etat.Cases[static_cast<std::size_t>(n - 1)];
     plateforme::DessineImage(CollectionInterface, *interrupteur ? ImageCaseCochee : ImageCaseVide, c.X, c.Y);
     EcritTexte(c.X + 12, c.Y + 4, couleurs::Jaune, texte);
+}
+
+bool Bouton(int x, int y, int image) {
+    const bool survol = SurBouton(x, y);
+    AfficheBouton(x, y, image, survol);
+    return survol && Etat.EtatClic == 1;
+}
+
+void CaseACocher(int n, int x, int y, const std::string& texte) {
+    bool* interrupteur = InterrupteurCase(n);
+    if (interrupteur == nullptr) return;
+    Etat.Cases[static_cast<std::size_t>(n - 1)] = {x, y};
+    if (SurCase(x, y)) {
+        Jeu.SurWidget = true;
+        if (Etat.EtatClic == 1) *interrupteur = !*interrupteur;
+    }
+    AfficheCase(n, texte);
 }

@@ -20,8 +20,10 @@ constexpr int LargeurCaractere = 11;  // the "System" font at size 11, as the ro
 constexpr int ImageMarqueLigne = 60;
 constexpr int ImageCurseurDefilement = 61;
 constexpr std::uint32_t IntervalleDefilement = 50;
+constexpr int ImageHaut = 11;
+constexpr int ImageBas = 9;
 constexpr int ListeAide = 6;
-constexpr int EcranScores = 5;  // its list is read-only
+constexpr int EcranDescription = 5;  // its list is read-only
 
 bool ListeValide(int a) { return a >= 1 && a <= NbListes; }
 
@@ -43,7 +45,7 @@ int LongueurCliquable(std::string_view item) {
 }  // namespace
 
 int LigneSousPointeur(int a) {
-    if (!ListeValide(a) || Jeu.EcranCourant == EcranScores) return 0;
+    if (!ListeValide(a) || Jeu.EcranCourant == EcranDescription) return 0;
     const TListe& l = Listes[a];
     for (int i = 1; i <= LignesUtiles(l); ++i) {
         const int longueur = LongueurCliquable(Item(l, l.Decalage + i));
@@ -115,4 +117,22 @@ void DefileListe(int a, int sens) {
     } else if (sens >= 1) {
         if (l.Decalage + l.Lignes < l.Nombre) ++l.Decalage;
     }
+}
+
+bool ListeChoix(int a, int x, int y) {
+    if (!ListeValide(a)) return false;
+    TListe& l = Listes[a];
+    l.X = x;
+    l.Y = y;
+    l.Nombre = CompteListe(a);
+    DessineListe(a);
+    const int ligne = LigneSousPointeur(a);
+    if (ligne == 0 || Etat.EtatClic != 1) return false;
+    l.Selection = ligne + l.Decalage;
+    return true;
+}
+
+void BoutonsDefilement(int a, int xHaut, int yHaut, int xBas, int yBas) {
+    if (Bouton(xHaut, yHaut, ImageHaut)) DefileListe(a, -1);
+    if (Bouton(xBas, yBas, ImageBas)) DefileListe(a, 1);
 }

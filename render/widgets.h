@@ -22,14 +22,27 @@ bool SurCase(int x, int y);
 // Check box n (1 sound, 2 music, 3 right button) with its label.
 void AfficheCase(int n, const std::string& texte);
 
+// The click protocol of the screens: a widget acts when it is under the pointer while the click
+// state is 1; the screen pass ends the click unless a scroll button keeps it alive.
+// Button `image` at (x, y) with its hovered face; true when it is clicked in this pass.
+bool Bouton(int x, int y, int image);
+// Check box n placed at (x, y), hand pointer over it; a click flips its switch.
+void CaseACocher(int n, int x, int y, const std::string& texte);
+
 // List box a (1..10) with its rows, thumb and scroll strip (a click on the strip jumps there).
 void DessineListe(int a);
 // Row 1..Lignes under the pointer holding a non-empty item, else 0.
 int LigneSousPointeur(int a);
 // Scrolls list a one row up (sens < 0) or down (sens > 0), at most once every 50 ms.
 void DefileListe(int a, int sens);
+// List a placed at (x, y), counted and drawn; a click on a row selects its item. True on that click.
+bool ListeChoix(int a, int x, int y);
+// The up (image 11) and down (image 9) buttons of list a; a held press goes on scrolling.
+void BoutonsDefilement(int a, int xHaut, int yHaut, int xBas, int yBas);
 
 void AfficheFenetre();
+// Picture `image` of the first interface collection, whatever the skin.
+void AfficheImageInterface(int x, int y, int image);
 // The player's head stretched to h pixels high and h * 8 / 9 wide, without colour key.
 void AfficheTete(int x, int y, int h);
 // Game name, clock, duration option, move number and head, while a game is running.

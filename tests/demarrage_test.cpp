@@ -124,12 +124,13 @@ TEST_F(DemarrageJeu, LImageDeTitreDureQuatreSecondesOuJusquAuPremierAppui) {
     DXTimer1Timer();
     EXPECT_FALSE(Jeu.ImageDepart);
 
-    // A press during the title hides it, and the same press still turns the stock under it.
+    // A press during the title hides it, and the same press still turns the stock under it
+    // (below the toolbar, which lies over the top of the stock).
     PartieChoisieDepart(EcritNiveau(test::NiveauClassique()));
     ASSERT_TRUE(test::JoueDonne());
     Jeu.ImageDepart = true;
     Jeu.TickImageDepart = plateforme::MaintenantMs();
-    DXMouseMove(Sabots[1].PositionX + 30, Sabots[1].PositionY + 30);
+    DXMouseMove(Sabots[1].PositionX + 30, Sabots[1].PositionY + 80);
     DXMouseDown(0);
     EXPECT_FALSE(Jeu.ImageDepart);
     EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), 1);

@@ -134,7 +134,7 @@ TEST_F(Widgets, LargeurCliquableDUneLigne) {
     l.Decalage = 1;  // rows now show items 2, 3, ...
     Pointe(300, 125);
     EXPECT_EQ(LigneSousPointeur(2), 1);
-    Jeu.EcranCourant = 5;  // the scores screen's list is read-only
+    Jeu.EcranCourant = 5;  // the description screen's list is read-only
     EXPECT_EQ(LigneSousPointeur(2), 0);
     DessineListe(11);
     EXPECT_TRUE(TraceContient("ListBox perso hors limite"));

@@ -1,0 +1,120 @@
+// The numbered actions of the toolbar and of the screens' buttons.
+#include <string>
+
+#include "app/demarrage.h"
+#include "library/chargement.h"
+#include "library/listes.h"
+#include "library/outils_chargement.h"
+#include "library/remises.h"
+#include "model/score.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/fenetre.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+
+constexpr int ListeCategories = 1;
+constexpr int ListeJeux = 2;
+constexpr int ListeFavoris = 3;
+const std::string CategorieVoyage = "AAAVOYAGE";
+
+// The next screen of a toolbar button: with a screen open the press only closes it.
+void BasculeEcran(int ecran) { Jeu.EcranCourant = Jeu.EcranCourant > 0 ? AucunEcran : ecran; }
+
+// A won game whose card shower was never acknowledged by a press on the table would lose its
+// score when the table goes; it is recorded first, as that press would have.
+void EnregistreVictoireEnAttente() {
+    if (!Jeu.PartieGagnee || Jeu.ScoreEnregistre) return;
+    Jeu.ScoreEnregistre = true;
+    Etat.HorlogeActive = false;
+    CalculeScore();
+    Jeu.NomPartie.clear();
+}
+
+void OuvreChoixJeu() {
+    if (Jeu.EcranCourant > 0) {
+        Jeu.EcranCourant = AucunEcran;
+        return;
+    }
+    TListe& categories = Listes[ListeCategories];
+    if (categories.Selection <= 0) categories.Selection = 1;
+    Jeu.EcranCourant = EcranChoixJeu;
+    Jeu.Categorie = ElementChoisi(ListeCategories);
+    Trace("rep selection\xE9 : " + Jeu.Categorie + " Index: " + std::to_string(categories.Selection));
+    ChargeListeJeux();
+}
+
+void JoueJeuChoisi() {
+    Jeu.EcranCourant = AucunEcran;
+    if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
+        QuitteModeVoyage();
+        Jeu.Categorie = ElementChoisi(ListeCategories);
+    }
+    // Journeys come with travel mode; until then the game in progress is left as it is.
+    if (Jeu.Categorie == CategorieVoyage) {
+        Trace("DebutVoyage " + ElementChoisi(ListeJeux) + " : le mode voyage n'est pas encore disponible");
+        return;
+    }
+    EnregistreVictoireEnAttente();
+    RemiseCompteurs();
+    Jeu.NomPartie = ElementChoisi(ListeJeux);
+    LanceJeu(Etat.DossierProgramme + "BIN\\" + Jeu.Categorie + "\\" + Jeu.NomPartie + ".qdr");
+}
+
+void JoueFavori() {
+    Jeu.EcranCourant = AucunEcran;
+    if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
+        QuitteModeVoyage();
+        Jeu.Categorie = ElementChoisi(ListeCategories);
+    }
+    EnregistreVictoireEnAttente();
+    RemiseCompteurs();
+    // Favourites are found in the default category, which holds every game.
+    Jeu.NomPartie = ElementChoisi(ListeFavoris);
+    LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + Jeu.NomPartie + ".qdr");
+}
+
+void OuvreQuitter() {
+    EnregistreVictoireEnAttente();
+    Jeu.NomPartie.clear();
+    RemiseAZero();
+    if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) QuitteModeVoyage();
+    BasculeEcran(EcranQuitter);
+}
+
+}  // namespace
+
+const std::string& ElementChoisi(int a) { return LigneListe(a, Listes[a].Selection); }
+
+void LanceJeu(const std::string& chemin) {
+    PartieChoisieDepart(chemin);
+    RemiseCompteurs();
+}
+
+void QuitteModeVoyage() {
+    Etat.Voyage.CarteAffichee = 0;
+    Etat.Voyage.PartieEnCours = 0;
+}
+
+void ActionEcran(int code) {
+    switch (code) {
+        case 1: OuvreChoixJeu(); break;
+        case 2:
+        case 3:
+        case 4:
+        case 5:
+        case 6:
+        case 7: BasculeEcran(code); break;
+        case 13: AjouteFavori(); break;
+        case 17: JoueJeuChoisi(); break;
+        case 23: SupprimeElement(ListeFavoris); break;
+        case 24: JoueFavori(); break;
+        case 33:
+        case 102: Jeu.EcranCourant = AucunEcran; break;
+        case 100: OuvreQuitter(); break;
+        case 101: plateforme::DemandeFermeture(); break;
+        default: Trace("Action d'\xE9" "cran inconnue : " + std::to_string(code)); break;
+    }
+}

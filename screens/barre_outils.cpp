@@ -1,0 +1,74 @@
+// The toolbar along the top edge: screens, undo and redo, hint, and abandon or quit at its end.
+#include "library/remises.h"
+#include "model/conseil.h"
+#include "model/historique.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "platform/horloge.h"
+#include "render/widgets.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+
+// Saved games come later; the button is there already and says so in the debug log.
+void SauveJeu() { Trace("SauveJeu : l'enregistrement des parties n'est pas encore disponible"); }
+
+struct BoutonBarre {
+    int x;
+    int image;
+    void (*action)();
+};
+
+constexpr int YBarre = 5;
+constexpr BoutonBarre Barre[] = {
+    {15, 54, [] { ActionEcran(EcranJoueur); }},
+    {80, 1, [] { ActionEcran(EcranChoixJeu); }},
+    {145, 19, [] { ActionEcran(EcranFavoris); }},
+    {210, 31, [] { ActionEcran(EcranSauvegardes); }},
+    {275, 33, SauveJeu},
+    {340, 3, [] { AvantArriere(0); }},
+    {405, 5, [] { AvantArriere(1); }},
+    {470, 29, Conseil},
+    {535, 17, [] { ActionEcran(EcranDescription); }},
+    {600, 27, [] { ActionEcran(EcranScores); }},
+    {665, 35, [] { ActionEcran(EcranOptions); }},
+};
+constexpr int XFin = 730;
+constexpr int ImageAbandon = 52;
+constexpr int ImageQuitter = 7;
+
+// The game counts as lost; the frame loop shows the time-up picture and empties the table.
+void Abandonne() {
+    Jeu.TickTempsDepasse = plateforme::MaintenantMs();
+    Jeu.TempsDepasse = true;
+    // As at a time-out: the clock of an abandoned game does not run on into the next deal.
+    Etat.HorlogeActive = false;
+    if (Etat.Voyage.CarteAffichee) {
+        RemiseAZero();
+        QuitteModeVoyage();
+    }
+    Jeu.NomPartie.clear();
+}
+
+bool PartieAbandonnable() {
+    return (!Jeu.TempsDepasse && !Jeu.PartieGagnee && !Jeu.NomPartie.empty()) || Etat.Voyage.CarteAffichee;
+}
+
+}  // namespace
+
+void DessineBarreOutils() {
+    for (const BoutonBarre& b : Barre)
+        if (Bouton(b.x, YBarre, b.image)) b.action();
+    if (PartieAbandonnable()) {
+        if (Bouton(XFin, YBarre, ImageAbandon)) Abandonne();
+    } else if (Bouton(XFin, YBarre, ImageQuitter)) {
+        ActionEcran(EcranQuitter);
+    }
+}
+
+bool SurBarreOutils() {
+    for (const BoutonBarre& b : Barre)
+        if (SurBouton(b.x, YBarre)) return true;
+    return SurBouton(XFin, YBarre);
+}

@@ -1,0 +1,22 @@
+// Screen 2, favourites: play or remove the chosen favourite.
+#include "model/table.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+constexpr int ListeFavoris = 3;
+}
+
+void DessineEcranFavoris() {
+    CadreEcran(Tx(69));
+    EcritTexte(200, 170, couleurs::Jaune, Tx(39));
+    ListeChoix(ListeFavoris, 200, 180);
+    BoutonsDefilement(ListeFavoris, 140, 178, 140, 385);
+    if (Listes[ListeFavoris].Selection > 0) {
+        if (Bouton(470, 410, 39)) ActionEcran(23);
+        if (Bouton(530, 410, 21)) ActionEcran(24);
+    }
+    if (Bouton(590, 410, 7)) Jeu.EcranCourant = AucunEcran;
+}

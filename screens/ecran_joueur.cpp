@@ -1,0 +1,54 @@
+// Screen 6, the player: head picture, name typed on the keyboard, picture imports.
+#include <string>
+
+#include "library/chargement.h"
+#include "library/dossiers.h"
+#include "library/listes.h"
+#include "model/message.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+
+constexpr int ListeDesTetes = 8;
+constexpr int TetesLivrees = 4;  // the first heads ship with the game and cannot be deleted
+
+// Personal pictures come later; the buttons are there already and say so in the debug log.
+void ImportePhoto(int mode) {
+    Trace("ImportePhoto " + std::to_string(mode) + " : l'import d'images n'est pas encore disponible");
+}
+
+void SupprimeTete() {
+    if (SupprimeFichierUtilisateur("TETE", ElementChoisi(ListeDesTetes), ".bmp")) AfficheMessage(2, 550, Tx(57));
+    SupprimeElement(ListeDesTetes);
+}
+
+}  // namespace
+
+void DessineEcranJoueur() {
+    CadreEcran(Tx(78));
+    if (ListeChoix(ListeDesTetes, 200, 180)) ChargeTete(ElementChoisi(ListeDesTetes));
+    BoutonsDefilement(ListeDesTetes, 140, 180, 140, 260);
+    AfficheTete(400, 200, 90);
+    EcritTexte(190, 165, couleurs::Jaune, Tx(79));
+    if (Listes[ListeDesTetes].Selection > TetesLivrees && Bouton(570, 260, 43)) SupprimeTete();
+
+    EcritTexte(190, 330, couleurs::Jaune, Tx(80));
+    static std::string nom;  // reused: the blinking line costs no allocation once grown
+    nom.assign(Jeu.NomEnSaisie);
+    nom += Etat.PhaseClignotement ? '-' : ' ';
+    EcritTexte(190, 350, couleurs::Blanc, nom);
+
+    if (Bouton(140, 380, 57)) ImportePhoto(1);
+    EcritTexte(190, 400, couleurs::Jaune, Tx(81));
+    if (Bouton(140, 435, 57)) ImportePhoto(2);
+    EcritTexte(190, 455, couleurs::Jaune, Tx(82));
+    if (Bouton(570, 435, 7)) {
+        Jeu.NomJoueur = Jeu.NomEnSaisie;
+        Jeu.EcranCourant = AucunEcran;
+    }
+}

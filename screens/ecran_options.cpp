@@ -1,0 +1,40 @@
+// Screen 3, options: table background, card back, and the sound, music and right-button switches.
+#include "library/chargement.h"
+#include "model/table.h"
+#include "render/affichage.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+constexpr int ListeDesFonds = 4;
+constexpr int ListeDesDos = 7;
+}
+
+void DessineEcranOptions() {
+    CadreEcran(Tx(70));
+    EcritTexte(200, 190, couleurs::Jaune, Tx(71));
+    const int fondAvant = Listes[ListeDesFonds].Selection;
+    if (ListeChoix(ListeDesFonds, 200, 200)) {
+        // The travel map keeps its own background.
+        if (Etat.Voyage.CarteAffichee) {
+            Listes[ListeDesFonds].Selection = fondAvant;
+        } else {
+            Jeu.NumeroFond = Listes[ListeDesFonds].Selection;
+            ChargeFond(Jeu.NumeroFond);
+        }
+    }
+    EcritTexte(410, 190, couleurs::Jaune, Tx(72));
+    if (ListeChoix(ListeDesDos, 410, 200)) {
+        Jeu.NumeroDos = Listes[ListeDesDos].Selection;
+        ChargeDos(Jeu.NumeroDos);
+    }
+    BoutonsDefilement(ListeDesFonds, 140, 180, 140, 280);
+    BoutonsDefilement(ListeDesDos, 350, 180, 350, 280);
+    AfficheDos(570, 220);
+    CaseACocher(1, 160, 440, Tx(73));
+    CaseACocher(2, 160, 415, Tx(74));
+    CaseACocher(3, 160, 390, Tx(75));
+    if (Bouton(600, 410, 7)) ActionEcran(33);
+}

@@ -1,0 +1,22 @@
+// Screen 4, scores: read, delete one line or clear them all.
+#include "library/listes.h"
+#include "model/table.h"
+#include "render/widgets.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+constexpr int ListeScores = 5;
+}
+
+void DessineEcranScores() {
+    CadreEcran(Tx(76));
+    ListeChoix(ListeScores, 210, 170);
+    BoutonsDefilement(ListeScores, 140, 170, 140, 370);
+    if (Bouton(570, 410, 7)) ActionEcran(33);
+    if (Bouton(510, 410, 43)) SupprimeElement(ListeScores);
+    if (Bouton(450, 410, 47)) {
+        VideListe(ListeScores);
+        Listes[ListeScores].Selection = -1;
+    }
+}

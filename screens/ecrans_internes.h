@@ -1,0 +1,22 @@
+// What the screens' files share: one drawing routine per screen, the toolbar and the window frame.
+#pragma once
+#include <string>
+
+void DessineEcranChoixJeu();
+void DessineEcranFavoris();
+void DessineEcranOptions();
+void DessineEcranScores();
+void DessineEcranDescription();
+void DessineEcranJoueur();
+void DessineEcranSauvegardes();
+void DessineEcranQuitter();
+void DessineBarreOutils();
+
+// The window of screens 1..7: its frame and its centred title.
+void CadreEcran(const std::string& titre);
+// The selected item of list a, or an empty text when it has none.
+const std::string& ElementChoisi(int a);
+// Starts a game from its level file, the way both the game list and the favourites do.
+void LanceJeu(const std::string& chemin);
+// Travel mode ends: neither the map nor a journey game is shown any more.
+void QuitteModeVoyage();

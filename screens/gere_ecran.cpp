@@ -1,0 +1,43 @@
+// The screen pass: the open screen, the toolbar, then the end of the press they shared.
+#include "screens/ecrans.h"
+
+#include "model/table.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+
+struct EcranDessine {
+    int numero;
+    void (*dessine)();
+};
+
+constexpr EcranDessine Ecrans[] = {
+    {EcranChoixJeu, DessineEcranChoixJeu},
+    {EcranFavoris, DessineEcranFavoris},
+    {EcranOptions, DessineEcranOptions},
+    {EcranScores, DessineEcranScores},
+    {EcranDescription, DessineEcranDescription},
+    {EcranJoueur, DessineEcranJoueur},
+    {EcranSauvegardes, DessineEcranSauvegardes},
+    {EcranQuitter, DessineEcranQuitter},
+};
+
+}  // namespace
+
+void CadreEcran(const std::string& titre) {
+    AfficheFenetre();
+    EcritTitreCentre(135, titre);
+}
+
+void GereEcran(int n) {
+    Jeu.SurWidget = false;
+    Etat.DefilementDemande = false;
+    for (const EcranDessine& e : Ecrans)
+        if (e.numero == n) e.dessine();
+    // Drawn after the screen, so a toolbar button that opens another screen acts only once.
+    DessineBarreOutils();
+    if (Jeu.SurWidget) Jeu.FormeCurseur = CurseurMain;
+    if (Etat.EtatClic == 1 && !Etat.DefilementDemande) Etat.EtatClic = 0;
+}
