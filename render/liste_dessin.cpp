@@ -129,6 +129,8 @@ bool ListeChoix(int a, int x, int y) {
     const int ligne = LigneSousPointeur(a);
     if (ligne == 0 || Etat.EtatClic != 1) return false;
     l.Selection = ligne + l.Decalage;
+    // One press, one action: a list drawn later under the same point does not take it too.
+    Etat.EtatClic = 0;
     return true;
 }
 

@@ -35,7 +35,8 @@ void DessineListe(int a);
 int LigneSousPointeur(int a);
 // Scrolls list a one row up (sens < 0) or down (sens > 0), at most once every 50 ms.
 void DefileListe(int a, int sens);
-// List a placed at (x, y), counted and drawn; a click on a row selects its item. True on that click.
+// List a placed at (x, y), counted and drawn; a click on a row selects its item and ends the
+// press. True on that click.
 bool ListeChoix(int a, int x, int y);
 // The up (image 11) and down (image 9) buttons of list a; a held press goes on scrolling.
 void BoutonsDefilement(int a, int xHaut, int yHaut, int xBas, int yBas);

@@ -1,0 +1,376 @@
+// The toolbar and the in-game screens on the installed game, driven by the real pointer
+// handlers and frame loop: the click protocol and the edge cases of each screen.
+#include <filesystem>
+
+#include "app/clavier.h"
+#include "library/listes.h"
+#include "library/remises.h"
+#include "model/trace.h"
+#include "platform/fenetre.h"
+#include "render/couleurs.h"
+#include "screens/ecrans.h"
+#include "tests/ecrans_outils.h"
+#include "tests/outils_niveau_test.h"
+#include "tests/rendu_outils.h"
+
+namespace {
+
+constexpr int XJoueur = 15, XChoix = 80, XFavoris = 145, XSauvegardes = 210, XDescription = 535, XScores = 600,
+              XOptions = 665, XFin = 730;
+
+class Ecrans : public test::TestEcrans {
+protected:
+    // Screen 1 with category c, game g (0: none) and duration d (0: none) chosen by clicks.
+    void ChoisitJeu(int c, int g, int d) {
+        if (Jeu.EcranCourant != EcranChoixJeu) CliqueBarre(XChoix);
+        ASSERT_EQ(Jeu.EcranCourant, EcranChoixJeu);
+        ChoisitElement(1, c);
+        if (g > 0) ChoisitElement(2, g);
+        if (d > 0) ChoisitElement(10, d);
+    }
+    void FinitDonne() {
+        for (int i = 0; i < 3000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++i) Image();
+        ASSERT_FALSE(Jeu.DonneEnCours);
+    }
+    void Remplit(int a, int n) {
+        VideListe(a);
+        for (int i = 1; i <= n; ++i) AjouteLigne(a, "Ligne " + std::to_string(i));
+    }
+};
+
+TEST_F(Ecrans, UnBoutonDeLaBarrePourUnAutreEcranFermeDAbordCeluiOuvert) {
+    CliqueBarre(XOptions);
+    EXPECT_EQ(Jeu.EcranCourant, EcranOptions);
+    CliqueBarre(XScores);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    CliqueBarre(XScores);
+    EXPECT_EQ(Jeu.EcranCourant, EcranScores);
+    CliqueBarre(XChoix);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    const struct {
+        int x, ecran;
+    } boutons[] = {{XJoueur, EcranJoueur},   {XChoix, EcranChoixJeu},         {XFavoris, EcranFavoris},
+                   {XSauvegardes, EcranSauvegardes}, {XDescription, EcranDescription}, {XScores, EcranScores},
+                   {XOptions, EcranOptions}};
+    for (const auto& b : boutons) {
+        CliqueBarre(b.x);
+        EXPECT_EQ(Jeu.EcranCourant, b.ecran) << b.x;
+        CliqueBarre(b.x);
+        EXPECT_EQ(Jeu.EcranCourant, AucunEcran) << b.x;
+    }
+}
+
+TEST_F(Ecrans, BoutonsJouerEtFavoriSelonCategorieJeuEtDuree) {
+    ASSERT_EQ(Listes[1].Items[1], "AAAVOYAGE");
+    struct Cas {
+        const char* nom;
+        int categorie, jeu, duree;
+        bool jouer, favori;
+    };
+    const Cas cas[] = {
+        {"voyage sans duree", 1, 1, 0, true, false},   {"voyage avec duree", 1, 1, 2, true, false},
+        {"voyage sans voyage choisi", 1, 0, 2, false, false}, {"jeu sans duree", 2, 3, 0, false, false},
+        {"jeu avec duree", 2, 3, 1, true, true},       {"duree sans jeu", 3, 0, 4, false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Listes[10].Selection = -1;
+        ChoisitJeu(c.categorie, c.jeu, c.duree);
+        EXPECT_EQ(BoutonPresent(554, 444), c.jouer);
+        EXPECT_EQ(BoutonPresent(494, 444), c.favori);
+        CliqueBarre(XChoix);
+    }
+}
+
+TEST_F(Ecrans, LaDureeChoisieFixeLaLimiteDeTemps) {
+    const int classiques = Indice(1, "CLASSIQUES");
+    ASSERT_GT(classiques, 0);
+    for (const auto& [option, minutes] : {std::pair{1, 2}, {2, 5}, {3, 10}, {4, 3600}}) {
+        ChoisitJeu(classiques, 1, option);
+        EXPECT_EQ(Jeu.OptionDuree, option);
+        Clique(554, 444);
+        EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+        EXPECT_EQ(Jeu.LimiteTemps, minutes) << "option " << option;
+        EXPECT_EQ(Jeu.NomPartie, Listes[2].Items[1]);
+        ASSERT_TRUE(Sabots[1].Existe);
+        FinitDonne();
+    }
+}
+
+TEST_F(Ecrans, UnClicSurUneDureeNeChoisitPasLeLongNomDeJeuQuElleRecouvre) {
+    const int classiques = Indice(1, "CLASSIQUES");
+    ChoisitJeu(classiques, 0, 0);
+    Listes[2].Items[1] = std::string(30, 'x');  // reaches x = 410 + 330, over the durations
+    Listes[2].Selection = 0;
+    CliqueLigne(10, 1);
+    EXPECT_EQ(Listes[10].Selection, 1);
+    EXPECT_EQ(Listes[2].Selection, 0);
+}
+
+TEST_F(Ecrans, ChoisirUneCategorieRelitSesJeuxEtOublieLeJeuChoisi) {
+    const int classiques = Indice(1, "CLASSIQUES");
+    const int pyramides = Indice(1, "PYRAMIDES");
+    ChoisitJeu(classiques, 2, 0);
+    EXPECT_EQ(Jeu.Categorie, "CLASSIQUES");
+    EXPECT_EQ(Listes[2].Selection, 2);
+    Listes[2].Decalage = 3;
+    ChoisitElement(1, pyramides);
+    EXPECT_EQ(Jeu.Categorie, "PYRAMIDES");
+    EXPECT_EQ(Listes[2].Selection, 0);
+    EXPECT_EQ(Listes[2].Decalage, 0);
+    EXPECT_EQ(Indice(2, "Solitaire"), 0);
+    EXPECT_GT(CompteListe(2), 0);
+}
+
+TEST_F(Ecrans, UnAppuiEstUneActionSaufSurUnBoutonDeDefilementTenu) {
+    CliqueBarre(XOptions);
+    // A press held on a check box for many frames flips it once.
+    const bool son = Jeu.SonActif;
+    DXMouseMove(170, 450);
+    Image();
+    DXMouseDown(0);
+    Images(20);
+    DXMouseUp(0);
+    Image();
+    EXPECT_EQ(Jeu.SonActif, !son);
+
+    // A press held on the down button of the card backs goes on scrolling, one row every 50 ms,
+    // until the release; then frames change nothing.
+    Remplit(7, 40);
+    DXMouseMove(350 + 24, 280 + 24);
+    Image();
+    DXMouseDown(0);
+    Images(30);
+    const int tenu = Listes[7].Decalage;
+    EXPECT_GE(tenu, 5);
+    EXPECT_LE(tenu, 7);
+    DXMouseUp(0);
+    Images(20);
+    EXPECT_EQ(Listes[7].Decalage, tenu);
+
+    // Leaving the button while still pressed stops the scrolling too.
+    DXMouseMove(350 + 24, 180 + 24);
+    Image();
+    DXMouseDown(0);
+    Images(10);
+    DXMouseMove(300, 450);
+    Images(20);
+    const int parti = Listes[7].Decalage;
+    EXPECT_LT(parti, tenu);
+    DXMouseMove(350 + 24, 180 + 24);
+    Images(20);
+    EXPECT_EQ(Listes[7].Decalage, parti);
+    DXMouseUp(0);
+}
+
+TEST_F(Ecrans, UnClicSurLaBarreNeTouchePasLaTableDessous) {
+    const std::string niveau = test::DossierTemporaire() + "Colonnes.qdr";
+    test::EcritFichier(niveau, test::NiveauClassique());
+    Jeu.NomPartie = "Colonnes";
+    PartieChoisieDepart(niveau);
+    FinitDonne();
+    // The stock of this level lies under the first toolbar button: the press opens the player
+    // screen only.
+    ASSERT_LT(Sabots[1].PositionX, test::BoutonBarre(XJoueur));
+    ASSERT_LT(Sabots[1].PositionY, test::YBarre);
+    const int retournees = NombreCartes(Sabots[1].CartesRetournees);
+    CliqueBarre(XJoueur);
+    EXPECT_EQ(Jeu.EcranCourant, EcranJoueur);
+    EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), retournees);
+    // With a screen open a press on the table is for the screen alone.
+    Clique(Sabots[1].PositionX + 30, Sabots[1].PositionY + 80);
+    EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), retournees);
+}
+
+TEST_F(Ecrans, SupprimerEtViderLesScores) {
+    Remplit(5, 3);
+    CliqueBarre(XScores);
+    CliqueLigne(5, 2);
+    EXPECT_EQ(Listes[5].Selection, 2);
+    Clique(534, 434);
+    EXPECT_EQ(Listes[5].Items[1], "Ligne 1");
+    EXPECT_EQ(Listes[5].Items[2], "Ligne 3");
+    EXPECT_EQ(CompteListe(5), 2);
+    EXPECT_EQ(Listes[5].Selection, -1);
+    // Deleting with no line chosen says so.
+    Jeu.Tx[33] = "Choisissez une ligne";
+    Clique(534, 434);
+    EXPECT_EQ(Etat.Message.Texte, "Choisissez une ligne");
+    EXPECT_EQ(CompteListe(5), 2);
+
+    Remplit(5, 30);
+    Listes[5].Decalage = 10;
+    Clique(474, 434);
+    EXPECT_EQ(CompteListe(5), 0);
+    EXPECT_EQ(Listes[5].Decalage, 0);
+    Clique(594, 434);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+}
+
+TEST_F(Ecrans, LaDescriptionNeSeSelectionneNiNeRougitJamais) {
+    Remplit(6, 20);
+    Jeu.NomPartie = "Solitaire";
+    CliqueBarre(XDescription);
+    ASSERT_EQ(Jeu.EcranCourant, EcranDescription);
+    CliqueLigne(6, 2);
+    Listes[6].Selection = 3;
+    DXMouseMove(Listes[6].X + 20, Listes[6].Y + 20 * 3 + 5);
+    Image();
+    EXPECT_EQ(Listes[6].Selection, 3);
+    for (int ligne = 1; ligne <= 11; ++ligne)
+        EXPECT_EQ(test::CompteCouleur(210, 180 + 20 * ligne - 8, 500, 180 + 20 * ligne + 12, couleurs::Rouge), 0)
+            << "ligne " << ligne;
+    EXPECT_GT(test::CompteCouleur(210, 232, 500, 252, couleurs::Jaune), 0);
+    // Its scroll buttons still work.
+    Clique(145 + 24, 380 + 24);
+    EXPECT_EQ(Listes[6].Decalage, 1);
+}
+
+TEST_F(Ecrans, AbandonnerDevientQuitterDesQueLaPartieEstFinie) {
+    // No game yet: the last button asks to quit.
+    Clique(test::BoutonBarre(XFin), test::YBarre);
+    EXPECT_EQ(Jeu.EcranCourant, EcranQuitter);
+    Clique(474, 351);  // "no"
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+
+    Jeu.NomPartie = "Solitaire";
+    PartieChoisieDepart(Etat.DossierProgramme + "bin/Classiques/Solitaire.qdr");
+    RemiseCompteurs();
+    FinitDonne();
+    ASSERT_TRUE(Etat.HorlogeActive);
+    CliqueBarre(XFin);
+    EXPECT_TRUE(Jeu.TempsDepasse);
+    EXPECT_TRUE(Jeu.NomPartie.empty());
+    EXPECT_FALSE(Etat.HorlogeActive);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    // The game is over: the same button now quits, and the table is emptied.
+    CliqueBarre(XFin);
+    EXPECT_EQ(Jeu.EcranCourant, EcranQuitter);
+    EXPECT_FALSE(Sabots[1].Existe);
+    Clique(474, 351);
+
+    // A won game not yet acknowledged: quitting records its score first.
+    Jeu.NomPartie = "Solitaire";
+    Jeu.NomJoueur = "TEST";
+    PartieChoisieDepart(Etat.DossierProgramme + "bin/Classiques/Solitaire.qdr");
+    FinitDonne();
+    Jeu.PartieGagnee = true;
+    const int scores = CompteListe(5);
+    CliqueBarre(XFin);
+    EXPECT_EQ(Jeu.EcranCourant, EcranQuitter);
+    EXPECT_EQ(CompteListe(5), scores + 1);
+}
+
+TEST_F(Ecrans, ConfirmerLaSortieDemandeLaFermeture) {
+    plateforme::FermeFenetre();
+    ASSERT_FALSE(plateforme::FermetureDemandee());
+    CliqueBarre(XFin);
+    ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);
+    Clique(314, 351);
+    EXPECT_TRUE(plateforme::FermetureDemandee());
+    plateforme::FermeFenetre();
+}
+
+TEST_F(Ecrans, OptionsFondDosEtInterrupteurs) {
+    CliqueBarre(XOptions);
+    ChoisitElement(4, 2);
+    EXPECT_EQ(Jeu.NumeroFond, 2);
+    EXPECT_TRUE(TraceContient("02 Tapis bordeaux.jpg"));
+    ChoisitElement(7, 5);
+    EXPECT_EQ(Jeu.NumeroDos, 5);
+    EXPECT_EQ(Listes[7].Selection, 5);
+    const struct {
+        int y;
+        bool* interrupteur;
+    } cases[] = {{440, &Jeu.SonActif}, {415, &Jeu.MusiqueActive}, {390, &Jeu.BoutonDroitActif}};
+    for (const auto& c : cases) {
+        const bool avant = *c.interrupteur;
+        Clique(170, c.y + 10);
+        EXPECT_EQ(*c.interrupteur, !avant) << c.y;
+        EXPECT_EQ(Jeu.FormeCurseur, CurseurMain);
+    }
+    Clique(624, 434);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+}
+
+TEST_F(Ecrans, LeJoueurTapeSonNomEtChoisitSaTete) {
+    CliqueBarre(XJoueur);
+    ASSERT_EQ(Jeu.EcranCourant, EcranJoueur);
+    Jeu.NomEnSaisie.clear();
+    for (int code : {int{'Z'}, int{'O'}, int{'E'}, 8, int{'E'}}) FormKeyDown(code, 0);
+    VideTrace();
+    ChoisitElement(8, Indice(8, "Hugo"));
+    EXPECT_EQ(Listes[8].Selection, Indice(8, "Hugo"));
+    EXPECT_TRUE(TraceContient("Chargement tete sur CD ROM"));
+    // Shipped heads (the first four lines) offer no delete button.
+    EXPECT_FALSE(BoutonPresent(594, 284));
+    Clique(594, 459);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    EXPECT_EQ(Jeu.NomJoueur, "ZOE");
+}
+
+TEST_F(Ecrans, SupprimerUneTetePersoOuUnePartieEnregistree) {
+    const std::string utilisateur = maison + ".local/share/valmorette/";
+    test::EcritFichier(utilisateur + "TETE/Zoe.bmp", "x");
+    test::EcritFichier(utilisateur + "SAVE/Partie du soir.sav", "x");
+    ListeTetes();
+    ListeSauvegardes();
+    Jeu.Tx[57] = "Tete supprimee";
+    Jeu.Tx[58] = "Partie supprimee";
+
+    CliqueBarre(XJoueur);
+    const int zoe = Indice(8, "Zoe");
+    ASSERT_GT(zoe, 4);
+    ChoisitElement(8, zoe);
+    Clique(594, 284);
+    EXPECT_FALSE(std::filesystem::exists(utilisateur + "TETE/Zoe.bmp"));
+    EXPECT_EQ(Etat.Message.Texte, "Tete supprimee");
+    EXPECT_EQ(Indice(8, "Zoe"), 0);
+    CliqueBarre(XJoueur);
+
+    CliqueBarre(XSauvegardes);
+    ChoisitElement(9, 1);
+    // A file that cannot be deleted keeps its line, without a message.
+    std::filesystem::remove(utilisateur + "SAVE/Partie du soir.sav");
+    Etat.Message = TMessage{};
+    Clique(474, 434);
+    EXPECT_EQ(Listes[9].Items[1], "Partie du soir");
+    EXPECT_FALSE(Etat.Message.Actif);
+    test::EcritFichier(utilisateur + "SAVE/Partie du soir.sav", "x");
+    Clique(474, 434);
+    EXPECT_FALSE(std::filesystem::exists(utilisateur + "SAVE/Partie du soir.sav"));
+    EXPECT_EQ(Etat.Message.Texte, "Partie supprimee");
+    EXPECT_EQ(CompteListe(9), 0);
+
+    // A line that names another folder is never used as a path.
+    AjouteLigne(9, "../CFG/favoris");
+    test::EcritFichier(utilisateur + "CFG/favoris.sav", "x");
+    ChoisitElement(9, 1);
+    Clique(474, 434);
+    EXPECT_TRUE(std::filesystem::exists(utilisateur + "CFG/favoris.sav"));
+}
+
+TEST_F(Ecrans, SauvegarderEtCharger_PasEncoreDisponibles_LeDisentAuJournal) {
+    CliqueBarre(275);
+    EXPECT_TRUE(TraceContient("SauveJeu"));
+    AjouteLigne(9, "Partie");
+    CliqueBarre(XSauvegardes);
+    ChoisitElement(9, 1);
+    Clique(534, 434);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    EXPECT_TRUE(TraceContient("ChargeSauvegarde Partie"));
+    CliqueBarre(XJoueur);
+    Clique(164, 404);
+    EXPECT_TRUE(TraceContient("ImportePhoto 1"));
+}
+
+TEST_F(Ecrans, UnVoyageChoisiNeLancePasEncoreDePartie) {
+    ChoisitJeu(1, 1, 0);
+    Clique(554, 444);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    EXPECT_TRUE(Jeu.NomPartie.empty());
+    EXPECT_FALSE(Sabots[1].Existe);
+    EXPECT_TRUE(TraceContient("DebutVoyage"));
+}
+
+}  // namespace
