@@ -88,6 +88,21 @@ TEST_F(DemarrageJeu, LimiteDeTempsSelonLOptionDeDuree) {
     }
 }
 
+TEST_F(DemarrageJeu, UnePartieDeLaLigneDeCommandeEstSansLimiteDeTemps) {
+    Jeu.OptionDuree = 1;
+    Listes[10].Selection = 1;
+    DemarrePartieFichier(EcritNiveau(test::NiveauClassique()));
+    EXPECT_EQ(Jeu.LimiteTemps, 3600);
+    EXPECT_EQ(Jeu.OptionDuree, 4);
+    EXPECT_EQ(Listes[10].Selection, 4);
+    EXPECT_FALSE(Jeu.NomPartie.empty());
+    ASSERT_TRUE(test::JoueDonne());
+    // Two minutes later the game goes on.
+    TempsEcoule.Minutes = 2;
+    DXTimer1Timer();
+    EXPECT_FALSE(Jeu.TempsDepasse);
+}
+
 TEST_F(DemarrageJeu, LesFacesSontRechargeesSeulementQuandLeJeuDeCartesChange) {
     // The program folder is empty, so each face the loader looks for is logged as absent.
     Etat.DossierProgramme = dossier;

@@ -1,5 +1,6 @@
 // The real program as a process, without a display: its command line, the single-instance rule
 // and the capture of a started level.
+#include <algorithm>
 #include <filesystem>
 
 #include "outils_niveau_test.h"
@@ -40,6 +41,43 @@ TEST_F(Programme, AideEtOptionInconnue) {
     EXPECT_NE(Sortie("aide").find("--sans-fenetre"), std::string::npos);
     ASSERT_EQ(test::AttendFin(Lance({"--niveau"}, "mauvaise"), 10000), 2);
     EXPECT_NE(Erreurs("mauvaise").find("valeur manquante"), std::string::npos);
+}
+
+TEST_F(Programme, UnNiveauAbsentOuIllisibleEstRefuseAvantToutAffichage) {
+    const std::string repertoire = dossier + "un dossier.qdr";
+    std::filesystem::create_directories(repertoire);
+    for (const std::string& niveau : {dossier + "absent.qdr", repertoire}) {
+        ASSERT_EQ(test::AttendFin(Lance({"--sans-fenetre", "--niveau", niveau}, "absent"), 10000), 2) << niveau;
+        EXPECT_NE(Erreurs("absent").find("fichier de niveau absent ou illisible : " + niveau), std::string::npos)
+            << Erreurs("absent");
+    }
+}
+
+// Without options: the title picture, then the table with its toolbar and no game.
+TEST_F(Programme, SansOptionLaTableEtSaBarreApresLeTitre) {
+    const std::string capture = dossier + "depart.bmp";
+    const pid_t pid = Lance({"--sans-fenetre", "--capture", capture, "--apres", "450"}, "depart");
+    ASSERT_EQ(test::AttendFin(pid, 60000), 0) << Erreurs("depart");
+    plateforme::ImageRGB image, bouton;
+    std::string erreur;
+    ASSERT_TRUE(plateforme::LitImage(capture, image, erreur)) << erreur;
+    // The game-choice button of the toolbar, pixel for pixel, at (80, 5); the table around it.
+    ASSERT_TRUE(plateforme::LitImage(test::DossierConstruction() + "bitmaps/Interface/1.bmp", bouton, erreur)) << erreur;
+    std::size_t pareils = 0, bleus = 0;
+    for (int y = 0; y < bouton.hauteur; ++y)
+        for (int x = 0; x < bouton.largeur; ++x) {
+            const std::size_t b = 3 * static_cast<std::size_t>(y * bouton.largeur + x);
+            const std::size_t i = 3 * static_cast<std::size_t>((y + 5) * image.largeur + x + 80);
+            if (bouton.rgb[b] == 0 && bouton.rgb[b + 1] == 0 && bouton.rgb[b + 2] == 255) {
+                ++bleus;  // the key colour lets the table show through
+                continue;
+            }
+            pareils += std::equal(image.rgb.begin() + static_cast<long>(i), image.rgb.begin() + static_cast<long>(i + 3),
+                                  bouton.rgb.begin() + static_cast<long>(b))
+                           ? 1
+                           : 0;
+        }
+    EXPECT_EQ(pareils + bleus, static_cast<std::size_t>(bouton.largeur * bouton.hauteur));
 }
 
 TEST_F(Programme, UneSecondeCopieEstRefuseeEtLaPremiereContinue) {
