@@ -395,4 +395,93 @@ TEST_F(Widgets, GrilleDeVoyage) {
     }
 }
 
+
+class WidgetsCliquables : public test::TestDessin {
+protected:
+    void Pointe(int x, int y) {
+        Pointeur.X = x;
+        Pointeur.Y = y;
+    }
+};
+
+TEST_F(WidgetsCliquables, UnBoutonAgitDedansEtPendantLeClicSeulement) {
+    struct Cas {
+        int x, y, clic;
+        bool agit;
+    };
+    // Button at (100, 100): strictly inside 100 < x < 148, 100 < y < 148, and click state 1.
+    const Cas cas[] = {{101, 101, 1, true}, {147, 147, 1, true},  {100, 120, 1, false}, {148, 120, 1, false},
+                       {120, 100, 1, false}, {120, 148, 1, false}, {120, 120, 0, false}, {120, 120, 2, false}};
+    for (const Cas& c : cas) {
+        Pointe(c.x, c.y);
+        Etat.EtatClic = c.clic;
+        EXPECT_EQ(Bouton(100, 100, 7), c.agit) << c.x << "," << c.y << " clic " << c.clic;
+    }
+}
+
+TEST_F(WidgetsCliquables, UneCaseSeBasculeUneFoisParClic) {
+    Jeu.SonActif = true;
+    Pointe(110, 110);
+    Etat.EtatClic = 1;
+    CaseACocher(1, 100, 100, "Sons");
+    EXPECT_FALSE(Jeu.SonActif);
+    EXPECT_EQ(Etat.Cases[0].X, 100);
+    EXPECT_EQ(Etat.Cases[0].Y, 100);
+    EXPECT_TRUE(Jeu.SurWidget);
+    Etat.EtatClic = 0;
+    CaseACocher(1, 100, 100, "Sons");
+    EXPECT_FALSE(Jeu.SonActif);
+    Pointe(120, 110);  // on the right edge: outside
+    Etat.EtatClic = 1;
+    Jeu.SurWidget = false;
+    CaseACocher(1, 100, 100, "Sons");
+    EXPECT_FALSE(Jeu.SonActif);
+    EXPECT_FALSE(Jeu.SurWidget);
+}
+
+TEST_F(WidgetsCliquables, UneListeSePlaceSeCompteEtChoisitAvecSonDecalage) {
+    TListe& l = Listes[9];
+    l.Items.fill("");
+    for (int i = 1; i <= 20; ++i) l.Items[static_cast<std::size_t>(i)] = "Partie " + std::to_string(i);
+    l.Items[25] = "Isolee";  // a line after a gap counts too
+    l.Nombre = 1;
+    l.Lignes = 8;
+    l.Decalage = 4;
+    Pointe(215, 225);  // row 2 of a list at (200, 180)
+    Etat.EtatClic = 0;
+    EXPECT_FALSE(ListeChoix(9, 200, 180));
+    EXPECT_EQ(l.X, 200);
+    EXPECT_EQ(l.Y, 180);
+    EXPECT_EQ(l.Nombre, 21);
+    EXPECT_EQ(l.Selection, -1);
+    Etat.EtatClic = 1;
+    EXPECT_TRUE(ListeChoix(9, 200, 180));
+    EXPECT_EQ(l.Selection, 6);
+    EXPECT_EQ(Etat.EtatClic, 0);  // the press is spent
+    EXPECT_FALSE(ListeChoix(9, 200, 180));
+}
+
+TEST_F(WidgetsCliquables, LesBoutonsDeDefilementGardentLeClicVivant) {
+    TListe& l = Listes[4];
+    l.Items.fill("");
+    for (int i = 1; i <= 12; ++i) l.Items[static_cast<std::size_t>(i)] = "Fond " + std::to_string(i);
+    l.Nombre = 12;
+    l.Lignes = 5;
+    l.Decalage = 0;
+    Etat.EtatClic = 1;
+    Pointe(160, 300);  // down button at (140, 280)
+    BoutonsDefilement(4, 140, 180, 140, 280);
+    EXPECT_EQ(l.Decalage, 1);
+    EXPECT_TRUE(Etat.DefilementDemande);
+    EXPECT_EQ(Etat.EtatClic, 1);
+    Etat.DefilementDemande = false;
+    Pointe(160, 200);  // up button, too soon after the last scroll
+    BoutonsDefilement(4, 140, 180, 140, 280);
+    EXPECT_EQ(l.Decalage, 1);
+    EXPECT_TRUE(Etat.DefilementDemande);
+    plateforme::AvanceHorloge(50);
+    BoutonsDefilement(4, 140, 180, 140, 280);
+    EXPECT_EQ(l.Decalage, 0);
+}
+
 }  // namespace
