@@ -1,5 +1,6 @@
-// The real program on a virtual X server: its window, and the refusal of a second copy while the
-// first one runs. Skipped where Xvfb, xdotool or xwininfo are not installed.
+// The real program on a virtual X server: its window, the refusal of a second copy while the
+// first one runs, and quitting from the toolbar. Skipped where Xvfb, xdotool or xwininfo are
+// not installed.
 #include <filesystem>
 #include <regex>
 #include <tuple>
@@ -197,6 +198,24 @@ TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
     const std::string journal = test::LitTout(dossier + "jeu.err");
     EXPECT_NE(journal.find(pioche(longue.carte)), std::string::npos) << journal;
     EXPECT_EQ(journal.find(pioche(courte.carte)), std::string::npos) << journal;
+}
+
+// Quitting from inside the window: the toolbar's last button, then "yes" on the quit screen;
+// the program ends normally and writes the player's settings.
+TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
+    const pid_t pid = Lance({}, "quitte");
+    ASSERT_NE(pid, 0);
+    const FenetreX principale = FenetrePrincipale(20000);
+    ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "quitte.err");
+    const auto clic = [&](int x, int y) {
+        X("xdotool mousemove --window " + principale.id + " " + std::to_string(x) + " " + std::to_string(y) +
+          " sleep 0.3 click 1 sleep 0.3");
+    };
+    // The first press also ends the title picture; it lands on the quit button of the toolbar.
+    clic(754, 29);
+    clic(314, 351);
+    EXPECT_EQ(test::AttendFin(pid, 20000), 0) << test::LitTout(dossier + "quitte.err");
+    EXPECT_TRUE(std::filesystem::exists(dossier + "home/.local/share/valmorette/CFG/favoris.qdr"));
 }
 
 }  // namespace
