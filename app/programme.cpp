@@ -53,7 +53,11 @@ int ExecuteProgramme(const OptionsProgramme& options) {
     if (!options.niveau.empty()) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
-        DemarrePartieFichier(niveau);
+        if (!DemarrePartieFichier(niveau)) {
+            std::fprintf(stderr, "valmorette : niveau refusé : %s\n", options.niveau.c_str());
+            Termine();
+            return 2;
+        }
     }
 
     const std::uint32_t debut = plateforme::MaintenantMs();

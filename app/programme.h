@@ -4,5 +4,5 @@
 
 // Returns the process exit code: 0 after a normal end, 1 when the program could not start
 // (another copy runs, no drawing surface) or the capture could not be written, 2 when the
-// level file given on the command line cannot be read.
+// level file given on the command line cannot be read or is refused.
 int ExecuteProgramme(const OptionsProgramme& options);

@@ -89,8 +89,7 @@ void OuvreQuitter() {
 const std::string& ElementChoisi(int a) { return LigneListe(a, Listes[a].Selection); }
 
 void LanceJeu(const std::string& chemin) {
-    PartieChoisieDepart(chemin);
-    RemiseCompteurs();
+    if (PartieChoisieDepart(chemin)) RemiseCompteurs();
 }
 
 void QuitteModeVoyage() {

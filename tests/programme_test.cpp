@@ -43,7 +43,7 @@ TEST_F(Programme, AideEtOptionInconnue) {
     EXPECT_NE(Erreurs("mauvaise").find("valeur manquante"), std::string::npos);
 }
 
-TEST_F(Programme, UnNiveauAbsentOuIllisibleEstRefuseAvantToutAffichage) {
+TEST_F(Programme, UnNiveauAbsentIllisibleOuRefuseArreteLeProgramme) {
     const std::string repertoire = dossier + "un dossier.qdr";
     std::filesystem::create_directories(repertoire);
     for (const std::string& niveau : {dossier + "absent.qdr", repertoire}) {
@@ -51,6 +51,10 @@ TEST_F(Programme, UnNiveauAbsentOuIllisibleEstRefuseAvantToutAffichage) {
         EXPECT_NE(Erreurs("absent").find("fichier de niveau absent ou illisible : " + niveau), std::string::npos)
             << Erreurs("absent");
     }
+    const std::string inconnu = dossier + "Famille inconnue.qdr";
+    test::EcritFichier(inconnu, "[LEVEL DATA]\nFamille=9\n");
+    ASSERT_EQ(test::AttendFin(Lance({"--sans-fenetre", "--niveau", inconnu}, "refuse"), 20000), 2);
+    EXPECT_NE(Erreurs("refuse").find("niveau refusé : " + inconnu), std::string::npos) << Erreurs("refuse");
 }
 
 // Without options: the title picture, then the table with its toolbar and no game.
