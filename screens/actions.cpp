@@ -10,6 +10,7 @@
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
+#include "platform/fichiers.h"
 #include "screens/ecrans.h"
 #include "screens/ecrans_internes.h"
 
@@ -46,6 +47,19 @@ void OuvreChoixJeu() {
     ChargeListeJeux();
 }
 
+// Starts the game `nom` from its level file, the way the game list and the favourites do. A file
+// that is not there starts nothing and leaves the game in progress as it was.
+void LanceJeu(const std::string& chemin, const std::string& nom) {
+    if (!plateforme::FichierExiste(chemin)) {
+        Trace("Niveau INTROUVABLE " + chemin);
+        return;
+    }
+    EnregistreVictoireEnAttente();
+    RemiseCompteurs();
+    Jeu.NomPartie = nom;
+    if (PartieChoisieDepart(chemin)) RemiseCompteurs();
+}
+
 void JoueJeuChoisi() {
     Jeu.EcranCourant = AucunEcran;
     if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
@@ -57,10 +71,8 @@ void JoueJeuChoisi() {
         Trace("DebutVoyage " + ElementChoisi(ListeJeux) + " : le mode voyage n'est pas encore disponible");
         return;
     }
-    EnregistreVictoireEnAttente();
-    RemiseCompteurs();
-    Jeu.NomPartie = ElementChoisi(ListeJeux);
-    LanceJeu(Etat.DossierProgramme + "BIN\\" + Jeu.Categorie + "\\" + Jeu.NomPartie + ".qdr");
+    const std::string nom = ElementChoisi(ListeJeux);
+    LanceJeu(Etat.DossierProgramme + "BIN\\" + Jeu.Categorie + "\\" + nom + ".qdr", nom);
 }
 
 void JoueFavori() {
@@ -69,11 +81,9 @@ void JoueFavori() {
         QuitteModeVoyage();
         Jeu.Categorie = ElementChoisi(ListeCategories);
     }
-    EnregistreVictoireEnAttente();
-    RemiseCompteurs();
     // Favourites are found in the default category, which holds every game.
-    Jeu.NomPartie = ElementChoisi(ListeFavoris);
-    LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + Jeu.NomPartie + ".qdr");
+    const std::string nom = ElementChoisi(ListeFavoris);
+    LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + nom + ".qdr", nom);
 }
 
 void OuvreQuitter() {
@@ -87,10 +97,6 @@ void OuvreQuitter() {
 }  // namespace
 
 const std::string& ElementChoisi(int a) { return LigneListe(a, Listes[a].Selection); }
-
-void LanceJeu(const std::string& chemin) {
-    if (PartieChoisieDepart(chemin)) RemiseCompteurs();
-}
 
 void QuitteModeVoyage() {
     Etat.Voyage.CarteAffichee = 0;

@@ -16,8 +16,5 @@ void DessineBarreOutils();
 void CadreEcran(const std::string& titre);
 // The selected item of list a, or an empty text when it has none.
 const std::string& ElementChoisi(int a);
-// Starts a game from its level file, the way both the game list and the favourites do; a
-// refused level leaves no game running.
-void LanceJeu(const std::string& chemin);
 // Travel mode ends: neither the map nor a journey game is shown any more.
 void QuitteModeVoyage();

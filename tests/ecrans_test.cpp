@@ -364,6 +364,17 @@ TEST_F(Ecrans, SauvegarderEtCharger_PasEncoreDisponibles_LeDisentAuJournal) {
     EXPECT_TRUE(TraceContient("ImportePhoto 1"));
 }
 
+TEST_F(Ecrans, UnFavoriDontLeFichierAManqueNeLanceRien) {
+    AjouteLigne(3, "Jeu disparu");
+    CliqueBarre(XFavoris);
+    CliqueLigne(3, 1);
+    Clique(554, 434);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    EXPECT_TRUE(Jeu.NomPartie.empty());
+    EXPECT_FALSE(Sabots[1].Existe);
+    EXPECT_TRUE(TraceContient("Jeu disparu.qdr"));
+}
+
 TEST_F(Ecrans, UnVoyageChoisiNeLancePasEncoreDePartie) {
     ChoisitJeu(1, 1, 0);
     Clique(554, 444);
