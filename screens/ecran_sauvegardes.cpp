@@ -1,4 +1,6 @@
 // Screen 7, saved games: delete one, or load it once saved games are read.
+#include <string>
+
 #include "library/dossiers.h"
 #include "library/listes.h"
 #include "model/message.h"

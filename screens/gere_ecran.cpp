@@ -2,7 +2,6 @@
 #include "screens/ecrans.h"
 
 #include "model/table.h"
-#include "render/couleurs.h"
 #include "render/widgets.h"
 #include "screens/ecrans_internes.h"
 
