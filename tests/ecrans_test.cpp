@@ -1,6 +1,7 @@
 // The toolbar and the in-game screens on the installed game, driven by the real pointer
 // handlers and frame loop: the click protocol and the edge cases of each screen.
 #include <filesystem>
+#include <functional>
 
 #include "app/clavier.h"
 #include "library/listes.h"
@@ -362,6 +363,51 @@ TEST_F(Ecrans, SauvegarderEtCharger_PasEncoreDisponibles_LeDisentAuJournal) {
     CliqueBarre(XJoueur);
     Clique(164, 404);
     EXPECT_TRUE(TraceContient("ImportePhoto 1"));
+}
+
+TEST_F(Ecrans, UneAutrePartieApresChaqueFaconDeFinir) {
+    const int classiques = Indice(1, "CLASSIQUES");
+    const auto joue = [&] {
+        ChoisitJeu(classiques, 0, 1);
+        ChoisitElement(2, Indice(2, "Solitaire"));
+        Clique(554, 444);
+    };
+    struct Fin {
+        const char* nom;
+        std::function<void()> termine;
+    };
+    const Fin fins[] = {
+        {"gagnee puis reconnue",
+         [this] {
+             Jeu.PartieGagnee = true;
+             const int scores = CompteListe(5);
+             Images(2);
+             Clique(900, 600);  // the press on the table that ends the card shower
+             EXPECT_EQ(CompteListe(5), scores + 1);
+         }},
+        {"temps depasse",
+         [this] {
+             TempsEcoule.Minutes = static_cast<std::uint8_t>(Jeu.LimiteTemps);
+             Images(210);
+         }},
+        {"abandonnee", [this] { CliqueBarre(XFin); }},
+    };
+    for (const Fin& f : fins) {
+        SCOPED_TRACE(f.nom);
+        joue();
+        ASSERT_EQ(Jeu.NomPartie, "Solitaire");
+        FinitDonne();
+        f.termine();
+        EXPECT_TRUE(Jeu.NomPartie.empty());
+        joue();
+        EXPECT_EQ(Jeu.NomPartie, "Solitaire");
+        EXPECT_TRUE(Jeu.DonneEnCours);
+        EXPECT_FALSE(Jeu.PartieGagnee);
+        EXPECT_FALSE(Jeu.TempsDepasse);
+        FinitDonne();
+        CliqueBarre(XFin);
+        Images(210);
+    }
 }
 
 TEST_F(Ecrans, UnFavoriDontLeFichierAManqueNeLanceRien) {
