@@ -1,6 +1,7 @@
 // A player's whole session from inside the window, through the real pointer handlers and frame
 // loop only: choosing and playing games, undo, redo, hint, description, options, favourites,
 // abandoning, another game, and quitting.
+#include "library/listes.h"
 #include "model/dump.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
@@ -123,6 +124,8 @@ TEST_F(PartieEcrans, UneSessionEntiereDepuisLaFenetre) {
     // The description of the game, then the options: another background and card back.
     CliqueBarre(535);
     EXPECT_EQ(Jeu.EcranCourant, EcranDescription);
+    EXPECT_GT(CompteListe(6), 0);
+    EXPECT_EQ(Listes[6].Nombre, CompteListe(6));
     Clique(594, 444);
     CliqueBarre(665);
     ASSERT_EQ(Jeu.EcranCourant, EcranOptions);
