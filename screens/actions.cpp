@@ -22,7 +22,14 @@ constexpr int ListeFavoris = 3;
 const std::string CategorieVoyage = "AAAVOYAGE";
 
 // The next screen of a toolbar button: with a screen open the press only closes it.
-void BasculeEcran(int ecran) { Jeu.EcranCourant = Jeu.EcranCourant > 0 ? AucunEcran : ecran; }
+void BasculeEcran(int ecran) {
+    if (Jeu.EcranCourant > 0) {
+        Jeu.EcranCourant = AucunEcran;
+        return;
+    }
+    Jeu.EcranCourant = ecran;
+    Trace("Ouverture de l'\xE9" "cran " + std::to_string(ecran));
+}
 
 // A won game whose card shower was never acknowledged by a press on the table would lose its
 // score when the table goes; it is recorded first, as that press would have.

@@ -203,6 +203,7 @@ TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
 // Quitting from inside the window: the toolbar's last button, then "yes" on the quit screen;
 // the program ends normally and writes the player's settings.
 TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
+    environnement["VALMORETTE_TRACE"] = "1";
     const pid_t pid = Lance({}, "quitte");
     ASSERT_NE(pid, 0);
     const FenetreX principale = FenetrePrincipale(20000);
@@ -212,7 +213,10 @@ TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
           " sleep 0.3 click 1 sleep 0.3");
     };
     // The first press also ends the title picture; it lands on the quit button of the toolbar.
+    // A press acts at the next frame: the second waits until the first has opened its screen.
     clic(754, 29);
+    ASSERT_TRUE(test::AttendQue(
+        [&] { return test::LitTout(dossier + "quitte.err").find("cran 100") != std::string::npos; }, 20000));
     clic(314, 351);
     EXPECT_EQ(test::AttendFin(pid, 20000), 0) << test::LitTout(dossier + "quitte.err");
     EXPECT_TRUE(std::filesystem::exists(dossier + "home/.local/share/valmorette/CFG/favoris.qdr"));
