@@ -35,7 +35,7 @@ void GereEcran(int n) {
     Etat.DefilementDemande = false;
     for (const EcranDessine& e : Ecrans)
         if (e.numero == n) e.dessine();
-    // Drawn after the screen, so a toolbar button that opens another screen acts only once.
+    // The toolbar is drawn last: it lies over the open screen and the table.
     DessineBarreOutils();
     if (Jeu.SurWidget) Jeu.FormeCurseur = CurseurMain;
     if (Etat.EtatClic == 1 && !Etat.DefilementDemande) Etat.EtatClic = 0;
