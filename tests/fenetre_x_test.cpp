@@ -212,11 +212,20 @@ TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
         X("xdotool mousemove --window " + principale.id + " " + std::to_string(x) + " " + std::to_string(y) +
           " sleep 0.3 click 1 sleep 0.3");
     };
-    // The first press also ends the title picture; it lands on the quit button of the toolbar.
+    // Once the title picture has ended by itself, the program is in its event loop.
+    ASSERT_TRUE(test::AttendQue(
+        [&] {
+            const std::string journal = test::LitTout(dossier + "quitte.err");
+            const auto titre = journal.find("charge fond index 50");
+            return titre != std::string::npos && journal.find("charge fond index 0", titre) != std::string::npos;
+        },
+        30000))
+        << test::LitTout(dossier + "quitte.err");
     // A press acts at the next frame: the second waits until the first has opened its screen.
     clic(754, 29);
     ASSERT_TRUE(test::AttendQue(
-        [&] { return test::LitTout(dossier + "quitte.err").find("cran 100") != std::string::npos; }, 20000));
+        [&] { return test::LitTout(dossier + "quitte.err").find("cran 100") != std::string::npos; }, 20000))
+        << test::LitTout(dossier + "quitte.err");
     clic(314, 351);
     EXPECT_EQ(test::AttendFin(pid, 20000), 0) << test::LitTout(dossier + "quitte.err");
     EXPECT_TRUE(std::filesystem::exists(dossier + "home/.local/share/valmorette/CFG/favoris.qdr"));
