@@ -7,8 +7,4 @@ scripts/installe-dependances.sh
 cmake -S . -B build-jeu -DCMAKE_BUILD_TYPE=Release -DVALMORETTE_SANITIZE=OFF -DVALMORETTE_TESTS=OFF \
   -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-jeu -j"$(nproc)"
-# Until the game-choice screen exists, a plain start deals the classic Solitaire.
-if [ $# -eq 0 ]; then
-  set -- --niveau "build-jeu/bin/Tous les jeux/Solitaire.qdr"
-fi
 exec build-jeu/valmorette "$@"

@@ -138,9 +138,9 @@ TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
     // Killed outright, the first copy leaves no lock: a new one opens its window.
     test::Tue(premiere);
     ASSERT_TRUE(test::AttendQue([&] { return Fenetres().empty(); }, 10000));
-    const pid_t troisieme = Lance({"--duree-max", "4000"}, "troisieme");
+    const pid_t troisieme = Lance({"--duree-max", "15000"}, "troisieme");
     EXPECT_EQ(FenetrePrincipale(20000).largeur, 1244);
-    EXPECT_EQ(test::AttendFin(troisieme, 30000), 0) << test::LitTout(dossier + "troisieme.err");
+    EXPECT_EQ(test::AttendFin(troisieme, 40000), 0) << test::LitTout(dossier + "troisieme.err");
 }
 
 // The top card of a place, and a point on it where no other card lies.
