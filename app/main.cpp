@@ -18,5 +18,9 @@ int main(int argc, char** argv) {
         std::fputs(TexteAide().c_str(), stdout);
         return 0;
     }
+    if (options.version) {
+        std::fputs(TexteVersion().c_str(), stdout);
+        return 0;
+    }
     return ExecuteProgramme(options);
 }

@@ -28,15 +28,22 @@ std::string TexteAide() {
            "  --sans-fenetre           sans fenêtre : les images sont dessinées hors écran\n"
            "  --duree-max <ms>         quitte le programme après ce nombre de millisecondes\n"
            "  --help                   affiche cette aide\n"
+           "  --version                affiche la version\n"
            "\n"
            "Variable d'environnement : VALMORETTE_TRACE=1 écrit le journal de débogage sur la sortie d'erreur.\n";
 }
+
+std::string TexteVersion() { return std::string("Valmorette ") + VALMORETTE_VERSION + "\n"; }
 
 bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& options, std::string& erreur) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         const std::string& option = arguments[i];
         if (option == "--help" || option == "-h") {
             options.aide = true;
+            continue;
+        }
+        if (option == "--version") {
+            options.version = true;
             continue;
         }
         if (option == "--sans-fenetre") {

@@ -13,6 +13,7 @@ struct OptionsProgramme {
     bool sansFenetre = false;                // no window: the frames are drawn off screen
     std::optional<std::uint32_t> dureeMax;   // the program closes itself after this many ms
     bool aide = false;
+    bool version = false;
 };
 
 // Reads the arguments (without the program name). False, with the reason in `erreur`, when an
@@ -20,3 +21,5 @@ struct OptionsProgramme {
 bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& options, std::string& erreur);
 // The --help text, in UTF-8.
 std::string TexteAide();
+// The --version line.
+std::string TexteVersion();

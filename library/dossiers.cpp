@@ -3,6 +3,7 @@
 
 #include "model/table.h"
 #include "model/trace.h"
+#include "platform/chemins.h"
 #include "platform/fichiers.h"
 
 std::string DossierUtilisateur() {
@@ -11,6 +12,10 @@ std::string DossierUtilisateur() {
     // rather than one made of stray words relative to the working folder.
     if (dossier.empty() || dossier == "Rien") return {};
     if (dossier.back() != '\\' && dossier.back() != '/') dossier += '\\';
+    // The text names the folder in the desktop's default place; XDG_DATA_HOME moves that place.
+    const std::string defaut = "~/.local/share/";
+    if (dossier.compare(0, defaut.size(), defaut) == 0)
+        dossier = plateforme::DossierDonneesBureau() + dossier.substr(defaut.size());
     return dossier;
 }
 

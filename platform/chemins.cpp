@@ -44,6 +44,19 @@ std::string DossierPersonnel() {
 
 }  // namespace
 
+std::string DossierDonneesBureau() {
+    std::string dossier;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && xdg[0] == '/') {
+        dossier = xdg;
+    } else {
+        dossier = DossierPersonnel();
+        if (dossier.empty() || dossier.back() != '/') dossier += '/';
+        dossier += ".local/share";
+    }
+    if (dossier.back() != '/') dossier += '/';
+    return Utf8VersCp1252(dossier);
+}
+
 std::string CheminLinux(const std::string& cheminJeu) {
     std::string resultat;
     std::string_view reste = cheminJeu;

@@ -13,4 +13,8 @@ std::string DossierExecutable();
 // Overrides the executable's folder (tests lay out a tree elsewhere); empty restores it.
 void FixeDossierExecutable(const std::string& dossier);
 
+// The desktop's folder for the user's application data, as a game path ending with "/":
+// $XDG_DATA_HOME when it is an absolute path, else ~/.local/share.
+std::string DossierDonneesBureau();
+
 }  // namespace plateforme

@@ -29,6 +29,16 @@ std::string DossierPersonnel() {
     return "/tmp";
 }
 
+// $XDG_RUNTIME_DIR when it names an existing folder by an absolute path (the desktop's place for
+// per-session files that must vanish with the session), else the user's cache folder.
+std::filesystem::path DossierVerrous() {
+    if (const char* execution = std::getenv("XDG_RUNTIME_DIR"); execution && execution[0] == '/') {
+        std::error_code erreur;
+        if (std::filesystem::is_directory(execution, erreur)) return std::filesystem::path(execution) / "valmorette";
+    }
+    return std::filesystem::path(DossierPersonnel()) / ".cache" / "valmorette";
+}
+
 // Only letters, digits, "-" and "_" go into the file name.
 std::string NomFichierVerrou(const std::string& nom) {
     std::string propre;
@@ -47,8 +57,8 @@ bool AffichageReel() {
 }  // namespace
 
 bool PrendVerrouInstance(const std::string& nom) {
-    // Under the user's home so that each session, and each test with its own HOME, has its own lock.
-    const std::filesystem::path dossier = std::filesystem::path(DossierPersonnel()) / ".cache" / "valmorette";
+    // Per session and per user, so that each session, and each test with its own HOME, has its own lock.
+    const std::filesystem::path dossier = DossierVerrous();
     const std::string chemin = (dossier / (NomFichierVerrou(nom) + ".lock")).string();
     if (verrousTenus.count(chemin)) return true;
     std::error_code erreur;

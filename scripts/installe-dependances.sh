@@ -3,7 +3,7 @@
 set -euo pipefail
 PAQUETS=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
          libjpeg62-turbo-dev libsimpleini-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
-         xvfb xdotool x11-utils)
+         xvfb xdotool x11-utils desktop-file-utils appstream zenity)
 manquants=()
 for p in "${PAQUETS[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || manquants+=("$p")

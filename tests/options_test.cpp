@@ -45,7 +45,7 @@ TEST(Options, RefusAvecUneRaison) {
 
 TEST(Options, LAideDecritChaqueOption) {
     const std::string aide = TexteAide();
-    for (const char* option : {"--niveau", "--graine", "--capture", "--apres", "--sans-fenetre", "--duree-max"})
+    for (const char* option : {"--niveau", "--graine", "--capture", "--apres", "--sans-fenetre", "--duree-max", "--version"})
         EXPECT_NE(aide.find(option), std::string::npos) << option;
 }
 

@@ -84,6 +84,24 @@ TEST_F(Programme, SansOptionLaTableEtSaBarreApresLeTitre) {
     EXPECT_EQ(pareils + bleus, static_cast<std::size_t>(bouton.largeur * bouton.hauteur));
 }
 
+TEST_F(Programme, VersionEnFrancais) {
+    ASSERT_EQ(test::AttendFin(Lance({"--version"}, "version"), 10000), 0);
+    EXPECT_EQ(Sortie("version").rfind("Valmorette ", 0), 0u) << Sortie("version");
+}
+
+TEST_F(Programme, FichiersDuJoueurEtVerrouAuxPlacesDuBureau) {
+    std::filesystem::create_directories(dossier + "run");
+    environnement["XDG_DATA_HOME"] = dossier + "donnees";
+    environnement["XDG_RUNTIME_DIR"] = dossier + "run";
+    const pid_t jeu = Lance({"--sans-fenetre", "--duree-max", "3000"}, "jeu");
+    ASSERT_TRUE(test::AttendQue([&] { return std::filesystem::exists(dossier + "run/valmorette/ARH.lock"); }, 10000));
+    ASSERT_EQ(test::AttendFin(jeu, 20000), 0) << Erreurs("jeu");
+    EXPECT_TRUE(std::filesystem::exists(dossier + "donnees/valmorette/CFG/favoris.qdr"));
+    // Nothing lands in the home folder's defaults when the desktop names other places.
+    EXPECT_FALSE(std::filesystem::exists(dossier + "home/.local"));
+    EXPECT_FALSE(std::filesystem::exists(dossier + "home/.cache"));
+}
+
 TEST_F(Programme, UneSecondeCopieEstRefuseeEtLaPremiereContinue) {
     const pid_t premiere = Lance({"--sans-fenetre", "--duree-max", "60000"}, "premiere");
     ASSERT_NE(premiere, 0);

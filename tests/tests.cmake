@@ -14,7 +14,8 @@ endif()
 add_dependencies(valmorette_tests valmorette)
 gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
-  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy" LABELS unit
+  # The desktop's folders of the machine running the tests must not receive the tests' files.
+  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;XDG_DATA_HOME=;XDG_RUNTIME_DIR=" LABELS unit
   DISCOVERY_TIMEOUT 60)
 
 # The level library and its checker (normally brought in by the tools), whose checks the tests
@@ -29,3 +30,7 @@ add_test(NAME niveaux
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 300
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# Installation into a prefix and the Debian package, each run from where a player gets it.
+add_test(NAME paquet COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paquet.sh ${CMAKE_BINARY_DIR})
+set_tests_properties(paquet PROPERTIES LABELS paquet TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=dummy")

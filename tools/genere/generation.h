@@ -21,5 +21,7 @@ void GenereCarteVoyage(Sortie& sortie, const std::string& fichierPays);
 void GenereFenetre(Sortie& sortie);
 void GenereTetes(Sortie& sortie);
 void GenereSons(Sortie& sortie);
+// Desktop icons (PNG, hicolor sizes) under icones/<n>x<n>/.
+void GenereIcones(Sortie& sortie);
 
 }  // namespace genere

@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     genere::GenereFenetre(sortie);
     genere::GenereTetes(sortie);
     genere::GenereSons(sortie);
+    genere::GenereIcones(sortie);
     if (sortie.Echecs() > 0) {
         std::cerr << "valmorette_genere: " << sortie.Echecs() << " files could not be written\n";
         return 1;

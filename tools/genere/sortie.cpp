@@ -1,12 +1,14 @@
 // Writing the generated layers into the installation tree as BMP, JPEG and WAV files.
 #include "tools/genere/sortie.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <iostream>
 
 #include "platform/encodage.h"
 #include "platform/sons.h"
+#include "tools/genere/png.h"
 
 namespace genere {
 
@@ -68,6 +70,21 @@ void Sortie::BmpOpaque(const std::string& relatif, const Toile& t) {
     if (!plateforme::EcritBmp(Prepare(relatif), VersImage(t, {0, 0, 0}))) {
         Echec("cannot write " + relatif);
     }
+}
+
+void Sortie::Png(const std::string& relatif, const Toile& t) {
+    std::vector<std::uint8_t> rgba;
+    rgba.reserve(static_cast<std::size_t>(t.Largeur() * t.Hauteur() * 4));
+    for (int y = 0; y < t.Hauteur(); ++y)
+        for (int x = 0; x < t.Largeur(); ++x) {
+            const Rgb c = t.Couleur(x, y);
+            rgba.insert(rgba.end(), {Octet(c.r), Octet(c.g), Octet(c.b), Octet(255.f * std::min(1.f, t.Alpha(x, y)))});
+        }
+    // The desktop reads icons by their UTF-8 path, not through the game's path rules.
+    const std::filesystem::path chemin(Chemin(relatif));
+    std::error_code erreur;
+    std::filesystem::create_directories(chemin.parent_path(), erreur);
+    if (!EcritPng(chemin.string(), t.Largeur(), t.Hauteur(), rgba)) Echec("cannot write " + relatif);
 }
 
 void Sortie::Jpeg(const std::string& relatif, const Toile& t, int qualite) {

@@ -20,6 +20,8 @@ public:
     void Jpeg(const std::string& relatif, const Toile& t, int qualite);
     void JpegImage(const std::string& relatif, const plateforme::ImageRGB& image, int qualite);
     void Wav(const std::string& relatif, const std::vector<std::int16_t>& pcm, int frequence);
+    // With its alpha channel (desktop icons).
+    void Png(const std::string& relatif, const Toile& t);
     void Echec(const std::string& raison);
     std::string Chemin(const std::string& relatif) const;  // UTF-8 path on disk
     int Echecs() const { return echecs_; }

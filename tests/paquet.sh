@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# The game as players get it: installed with cmake into a prefix and run through its link from
+# another folder, then packaged for Debian, unpacked and run from there; its desktop files validated.
+set -euo pipefail
+construction=$(cd "$1" && pwd)
+travail=$(mktemp -d)
+trap 'rm -rf "$travail"' EXIT
+
+# A picture of the surface: a 1244 x 700 BMP that is not one flat colour.
+verifie_capture() {
+  local image=$1
+  [ -s "$image" ] || { echo "pas de capture : $image"; return 1; }
+  local largeur hauteur couleurs
+  largeur=$(od -An -t u4 -j 18 -N 4 "$image" | tr -d ' ')
+  hauteur=$(od -An -t d4 -j 22 -N 4 "$image" | tr -d ' -')
+  couleurs=$(od -An -t x1 -v -j 54 "$image" | tr -s ' ' '\n' | sort -u | wc -l)
+  [ "$largeur" = 1244 ] && [ "$hauteur" = 700 ] || { echo "taille $largeur x $hauteur"; return 1; }
+  [ "$couleurs" -gt 40 ] || { echo "image presque unie ($couleurs octets distincts)"; return 1; }
+}
+
+# Runs an installed program with its own home, headless, on the Solitaire, and checks its picture.
+joue() {
+  local programme=$1 dossier_jeu=$2 nom=$3
+  mkdir -p "$travail/$nom-home"
+  (cd / && HOME="$travail/$nom-home" SDL_AUDIODRIVER=dummy XDG_DATA_HOME= XDG_RUNTIME_DIR= \
+    "$programme" --sans-fenetre --niveau "$dossier_jeu/bin/Tous les jeux/Solitaire.qdr" \
+    --apres 200 --capture "$travail/$nom.bmp")
+  verifie_capture "$travail/$nom.bmp"
+}
+
+prefixe="$travail/prefixe"
+cmake --install "$construction" --prefix "$prefixe" >/dev/null
+[ -L "$prefixe/bin/valmorette" ] || { echo "bin/valmorette n'est pas un lien"; exit 1; }
+joue "$prefixe/bin/valmorette" "$prefixe/lib/valmorette" installe
+for taille in 16 32 48 256; do
+  [ -s "$prefixe/share/icons/hicolor/${taille}x${taille}/apps/fr.valmorette.Valmorette.png" ] ||
+    { echo "icône $taille absente"; exit 1; }
+done
+desktop-file-validate "$prefixe/share/applications/fr.valmorette.Valmorette.desktop"
+appstreamcli validate --no-net "$prefixe/share/metainfo/fr.valmorette.Valmorette.metainfo.xml" >/dev/null
+
+(cd "$construction" && cpack -G DEB -B "$travail/paquet" >/dev/null)
+paquet=$(ls "$travail"/paquet/valmorette_*.deb)
+dependances=$(dpkg-deb -f "$paquet" Depends)
+for bibliotheque in libsdl2 libsdl2-ttf libsdl2-mixer libjpeg62-turbo fonts-dejavu-core; do
+  grep -q "$bibliotheque" <<<"$dependances" || { echo "dépendance $bibliotheque absente : $dependances"; exit 1; }
+done
+dpkg -x "$paquet" "$travail/racine"
+joue "$travail/racine/usr/bin/valmorette" "$travail/racine/usr/lib/valmorette" paquet
+grep -q '^Exec=valmorette$' "$travail/racine/usr/share/applications/fr.valmorette.Valmorette.desktop"
+echo "installation et paquet : $(basename "$paquet")"
