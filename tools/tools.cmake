@@ -22,3 +22,7 @@ add_custom_target(valmorette_assets ALL DEPENDS ${VALMORETTE_ASSETS_TEMOIN})
 add_dependencies(valmorette valmorette_assets)
 
 include(${CMAKE_SOURCE_DIR}/data/donnees.cmake OPTIONAL)
+
+# Takes the README's pictures with the game itself (run by hand: valmorette_captures <build> docs/images).
+add_executable(valmorette_captures ${CMAKE_SOURCE_DIR}/tools/captures/main.cpp ${CMAKE_SOURCE_DIR}/tools/genere/png.cpp)
+target_link_libraries(valmorette_captures PRIVATE valmorette_game)

@@ -6,8 +6,8 @@
 
 namespace genere {
 
-// Writes an 8-bit RGBA picture (rows top to bottom, 4 bytes a pixel). The pixel data is stored
-// uncompressed inside the zlib stream: icons are small and this needs no compression library.
+// Writes an 8-bit RGBA picture (rows top to bottom, 4 bytes a pixel), compressed with our own
+// small deflate (fixed codes), so that no compression library is needed.
 bool EcritPng(const std::string& chemin, int largeur, int hauteur, const std::vector<std::uint8_t>& rgba);
 
 }  // namespace genere
