@@ -1,9 +1,12 @@
 // Text through SDL_ttf: the two fonts, and a bounded cache of rendered texts that a hit fills without allocating.
 #include <SDL.h>
 #include <SDL_ttf.h>
+#include <fontconfig/fontconfig.h>
 
 #include <cstdio>
 #include <map>
+#include <string>
+#include <utility>
 #include <tuple>
 
 #include "platform/encodage.h"
@@ -18,12 +21,48 @@ constexpr unsigned Dpi = 96;
 // A frame shows a few dozen texts; beyond this the texts of older frames are dropped.
 constexpr std::size_t TextesMaximum = 1024;
 
-const char* FichierPolice(int police, bool gras) {
-    if (police == static_cast<int>(Police::Georgia))
-        return gras ? "/usr/share/fonts/truetype/dejavu/DejaVuSerif-Bold.ttf"
-                    : "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf";
-    return gras ? "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
-                : "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+// The font file the desktop's font configuration gives for the family, or empty when it has
+// none: the game's "Georgia" is drawn with DejaVu Serif, its "System" with DejaVu Sans.
+std::string CherchePolice(int police, bool gras) {
+    const bool serif = police == static_cast<int>(Police::Georgia);
+    if (!FcInit()) return {};
+    FcPattern* motif = FcPatternCreate();
+    const auto* famille = reinterpret_cast<const FcChar8*>(serif ? "DejaVu Serif" : "DejaVu Sans");
+    FcPatternAddString(motif, FC_FAMILY, famille);
+    FcPatternAddInteger(motif, FC_WEIGHT, gras ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
+    FcPatternAddBool(motif, FC_SCALABLE, FcTrue);
+    FcConfigSubstitute(nullptr, motif, FcMatchPattern);
+    FcDefaultSubstitute(motif);
+    FcResult resultat = FcResultNoMatch;
+    FcPattern* trouve = FcFontMatch(nullptr, motif, &resultat);
+    std::string chemin;
+    FcChar8* fichier = nullptr;
+    if (trouve && FcPatternGetString(trouve, FC_FILE, 0, &fichier) == FcResultMatch && fichier)
+        chemin = reinterpret_cast<const char*>(fichier);
+    if (trouve) FcPatternDestroy(trouve);
+    FcPatternDestroy(motif);
+    return chemin;
+}
+
+const std::string& FichierPolice(int police, bool gras) {
+    static std::map<std::pair<int, bool>, std::string> fichiers;
+    const auto cle = std::make_pair(police, gras);
+    if (const auto it = fichiers.find(cle); it != fichiers.end()) return it->second;
+    return fichiers.emplace(cle, CherchePolice(police, gras)).first->second;
+}
+
+// Said once: a game without text would leave the player guessing what every screen means.
+void SignalePoliceAbsente(const std::string& fichier, const char* erreur) {
+    static bool signale = false;
+    if (signale) return;
+    signale = true;
+    if (fichier.empty())
+        std::fputs("Valmorette : aucune police utilisable (DejaVu Sans ou Serif) dans la configuration des "
+                   "polices du système ; les textes du jeu ne peuvent pas s'afficher. Installez fonts-dejavu-core.\n",
+                   stderr);
+    else
+        std::fprintf(stderr, "Valmorette : police %s illisible (%s) ; les textes du jeu ne peuvent pas s'afficher.\n",
+                     fichier.c_str(), erreur);
 }
 
 std::map<std::tuple<int, int, bool>, TTF_Font*> polices;
@@ -32,8 +71,9 @@ TTF_Font* ObtientPolice(int police, int taille, bool gras) {
     const auto cle = std::make_tuple(police, taille, gras);
     if (const auto it = polices.find(cle); it != polices.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
-    TTF_Font* font = TTF_OpenFontDPI(FichierPolice(police, gras), taille, Dpi, Dpi);
-    if (!font) std::fprintf(stderr, "Police %s introuvable: %s\n", FichierPolice(police, gras), TTF_GetError());
+    const std::string& fichier = FichierPolice(police, gras);
+    TTF_Font* font = fichier.empty() ? nullptr : TTF_OpenFontDPI(fichier.c_str(), taille, Dpi, Dpi);
+    if (!font) SignalePoliceAbsente(fichier, TTF_GetError());
     polices.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
     return font;
 }

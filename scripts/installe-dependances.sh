@@ -2,7 +2,7 @@
 # Installs the Debian 12 packages the game needs to build, run and test (root or sudo).
 set -euo pipefail
 PAQUETS=(build-essential cmake pkg-config libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev
-         libjpeg62-turbo-dev libsimpleini-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
+         libjpeg62-turbo-dev libsimpleini-dev libfontconfig-dev fonts-dejavu-core libgtest-dev libbenchmark-dev
          xvfb xdotool x11-utils desktop-file-utils appstream zenity)
 manquants=()
 for p in "${PAQUETS[@]}"; do

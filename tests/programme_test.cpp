@@ -102,6 +102,17 @@ TEST_F(Programme, FichiersDuJoueurEtVerrouAuxPlacesDuBureau) {
     EXPECT_FALSE(std::filesystem::exists(dossier + "home/.cache"));
 }
 
+TEST_F(Programme, SansAucunePoliceLeProgrammeLeDitEtContinue) {
+    // A font configuration that knows no folder: the desktop has no font to give.
+    test::EcritFichier(dossier + "polices.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" + dossier +
+                                                     "cache</cachedir></fontconfig>\n");
+    environnement["FONTCONFIG_FILE"] = dossier + "polices.conf";
+    const std::string niveau = test::DossierConstruction() + "bin/Tous les jeux/Solitaire.qdr";
+    const pid_t jeu = Lance({"--sans-fenetre", "--niveau", niveau, "--duree-max", "2000"}, "polices");
+    ASSERT_EQ(test::AttendFin(jeu, 20000), 0) << Erreurs("polices");
+    EXPECT_NE(Erreurs("polices").find("aucune police utilisable"), std::string::npos) << Erreurs("polices");
+}
+
 TEST_F(Programme, UneSecondeCopieEstRefuseeEtLaPremiereContinue) {
     const pid_t premiere = Lance({"--sans-fenetre", "--duree-max", "60000"}, "premiere");
     ASSERT_NE(premiere, 0);

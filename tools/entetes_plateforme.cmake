@@ -1,5 +1,5 @@
-# Fails when code outside platform/ includes an SDL, SDL_ttf, SDL_mixer, libjpeg or SimpleIni
-# header: those libraries stay fenced in the platform layer. The platform's own tests
+# Fails when code outside platform/ includes an SDL, SDL_ttf, SDL_mixer, libjpeg, SimpleIni or
+# fontconfig header: those libraries stay fenced in the platform layer. The platform's own tests
 # (tests/plateforme_*_test.cpp), which feed it raw SDL events, are its only neighbours allowed.
 # Run with -DSOURCE=<source folder> -P entetes_plateforme.cmake.
 file(GLOB_RECURSE fichiers RELATIVE "${SOURCE}"
@@ -10,7 +10,7 @@ foreach(fichier IN LISTS fichiers)
   if(NOT fichier MATCHES "\\.(cpp|h)$" OR fichier MATCHES "^tests/plateforme_[a-z_]*_test\\.cpp$")
     continue()
   endif()
-  file(STRINGS "${SOURCE}/${fichier}" inclusions REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL[^>\"]*|jpeglib\\.h|jerror\\.h|SimpleIni\\.h)[>\"]")
+  file(STRINGS "${SOURCE}/${fichier}" inclusions REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](SDL[^>\"]*|jpeglib\\.h|jerror\\.h|SimpleIni\\.h|fontconfig/[^>\"]*)[>\"]")
   if(inclusions)
     list(APPEND fautes "${fichier}: ${inclusions}")
   endif()
