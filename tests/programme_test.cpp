@@ -108,8 +108,10 @@ TEST_F(Programme, SansAucunePoliceLeProgrammeLeDitEtContinue) {
                                                      "cache</cachedir></fontconfig>\n");
     environnement["FONTCONFIG_FILE"] = dossier + "polices.conf";
     const std::string niveau = test::DossierConstruction() + "bin/Tous les jeux/Solitaire.qdr";
-    const pid_t jeu = Lance({"--sans-fenetre", "--niveau", niveau, "--duree-max", "2000"}, "polices");
-    ASSERT_EQ(test::AttendFin(jeu, 20000), 0) << Erreurs("polices");
+    // The status line of the game is text: the first frames drawn ask for a font.
+    const pid_t jeu = Lance({"--sans-fenetre", "--niveau", niveau, "--apres", "3", "--capture", dossier + "polices.bmp"},
+                            "polices");
+    ASSERT_EQ(test::AttendFin(jeu, 60000), 0) << Erreurs("polices");
     EXPECT_NE(Erreurs("polices").find("aucune police utilisable"), std::string::npos) << Erreurs("polices");
 }
 
