@@ -120,9 +120,10 @@ bool CaseSaine(std::int32_t x, std::int32_t y, std::int32_t xMax) { return Dans(
 const char* VoyageFautif(const TVoyage& v, const TCarteVoyage& carte) {
     for (const std::uint8_t b : {v.Arrive, v.SansArgent, v.DeplacementDemande, v.CarteAffichee, v.PartieEnCours})
         if (!Booleen(b)) return "voyage";
-    // Column 14 is the start just right of the map of one journey.
+    // Column 14 is the start just right of the map of one journey; (-1, -1) is no target.
+    const bool sansCible = v.CibleX == -1 && v.CibleY == -1;
     if (!CaseSaine(v.DepartX, v.DepartY, ColonnesVoyage) || !CaseSaine(v.DestinationX, v.DestinationY, ColonnesVoyage) ||
-        !CaseSaine(v.CaseX, v.CaseY, ColonnesVoyage) || !CaseSaine(v.CibleX, v.CibleY, ColonnesVoyage - 1))
+        !CaseSaine(v.CaseX, v.CaseY, ColonnesVoyage) || !(sansCible || CaseSaine(v.CibleX, v.CibleY, ColonnesVoyage - 1)))
         return "voyage";
     if (!Dans(v.Fond, 0, LignesListeMax) || !Dans(v.Argent, -MontantMax, MontantMax)) return "voyage";
     for (const auto& colonne : carte)
@@ -189,7 +190,8 @@ std::optional<TSauvegarde> LitSauvegarde(const std::vector<std::uint8_t>& octets
 
     const char* fautif = TableauFautif(s.Table);
     for (std::size_t i = 0; !fautif && i < s.Historique.size(); ++i) fautif = TableauFautif(s.Historique[i]);
-    if (!fautif && (!Dans(s.Niveau.Famille, FamilleClassique, FamilleSommes) || !Dans(s.Niveau.CartesTypes, 0, 3)))
+    // Family 0: no level was ever read, as on a journey's map before its first game.
+    if (!fautif && (!Dans(s.Niveau.Famille, 0, FamilleSommes) || !Dans(s.Niveau.CartesTypes, 0, 3)))
         fautif = "niveau";
     const bool limite = s.LimiteTemps == 2 || s.LimiteTemps == 5 || s.LimiteTemps == 10 || s.LimiteTemps == 3600;
     if (!fautif && (!limite || !Dans(s.OptionDuree, 0, 4) || !Dans(s.CoupCourant, 0, n) || s.NbRetours < 0))
