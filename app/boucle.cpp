@@ -5,6 +5,7 @@
 
 #include "library/chargement.h"
 #include "library/remises.h"
+#include "library/voyage.h"
 #include "model/conseil.h"
 #include "model/coups.h"
 #include "model/donne.h"
@@ -64,8 +65,12 @@ void DXTimer1Timer() {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
     }
-    if (Jeu.TempsDepasse && !Etat.Voyage.PartieEnCours &&
-        Depasse(maintenant, Jeu.TickTempsDepasse, DelaiApresTempsDepasse)) {
+    if (Jeu.TempsDepasse && Depasse(maintenant, Jeu.TickTempsDepasse, DelaiApresTempsDepasse)) {
+        // A journey game that is over ends its step; the next frame shows where that led.
+        if (Etat.Voyage.PartieEnCours) {
+            FinEtape();
+            return;
+        }
         Jeu.NomPartie.clear();
         RemiseAZero();
     }
@@ -75,6 +80,13 @@ void DXTimer1Timer() {
         return;
     }
 
+    if (Etat.Voyage.CarteAffichee) {
+        CarteVoyage();
+        GereEcran(Jeu.EcranCourant);
+        plateforme::Presente();
+        plateforme::DefinirCurseurMain(Jeu.FormeCurseur == CurseurMain);
+        return;
+    }
     if (!Jeu.NomPartie.empty()) VerifieVictoire();
     for (int p = 1; p <= NbPlaces; ++p)
         Emplacements[p].Ecart = EcartDessin(NombreCartes(Emplacements[p].Cartes));

@@ -3,6 +3,7 @@
 
 #include "library/chargement.h"
 #include "library/remises.h"
+#include "library/voyage.h"
 #include "model/coups.h"
 #include "model/regles.h"
 #include "model/score.h"
@@ -64,8 +65,9 @@ void Survole() {
     SurvolePlace();
 }
 
-// A press after the end of a game acknowledges it; the table is emptied for the next one.
-void TermineFinDePartie() {
+// A press after the end of a game acknowledges it; the table is emptied for the next one, or a
+// journey goes on from its game. True when the press has been used up.
+bool TermineFinDePartie() {
     if (Jeu.PartieGagnee && !Jeu.ScoreEnregistre) {
         Jeu.ScoreEnregistre = true;
         Etat.HorlogeActive = false;
@@ -76,7 +78,13 @@ void TermineFinDePartie() {
         Jeu.NomPartie.clear();
         Jeu.PartieGagnee = false;
     }
-    if ((Jeu.PartieGagnee || Jeu.TempsDepasse) && !Etat.Voyage.PartieEnCours) RemiseAZero();
+    if (!Jeu.PartieGagnee && !Jeu.TempsDepasse) return false;
+    if (Etat.Voyage.PartieEnCours) {
+        FinEtape();
+        return true;
+    }
+    RemiseAZero();
+    return false;
 }
 
 // The base card of the packet: the one that would lie on the destination's top card.
@@ -140,7 +148,7 @@ void AppuiSurSurvol(int bouton) {
     // A press while a packet is still held (its release went to another window, or a second
     // button) would lift new cards over it and lose it; the next release puts it down.
     if (VolCarte.EnVol || Paquet.EnMain) return;
-    TermineFinDePartie();
+    if (TermineFinDePartie()) return;
     Jeu.ModeClic = 0;
     if (!Jeu.DonneEnCours) ClicTable(bouton);
 }

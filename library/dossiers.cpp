@@ -37,12 +37,14 @@ bool Premierlancement() {
     return true;
 }
 
+bool NomSansDossier(const std::string& nom) {
+    return !nom.empty() && nom != "." && nom != ".." && nom.find_first_of("\\/") == std::string::npos;
+}
+
 bool SupprimeFichierUtilisateur(const std::string& sousDossier, const std::string& nom, const std::string& extension) {
     const std::string u = DossierUtilisateur();
     // List lines come from folder listings, but a line is never trusted to stay in its folder.
-    if (!Etat.DossiersUtilisateurPrets || u.empty() || nom.empty() || nom == "." || nom == ".." ||
-        nom.find_first_of("\\/") != std::string::npos)
-        return false;
+    if (!Etat.DossiersUtilisateurPrets || u.empty() || !NomSansDossier(nom)) return false;
     const std::string chemin = u + sousDossier + "\\" + nom + extension;
     const bool supprime = plateforme::SupprimeFichier(chemin);
     Trace((supprime ? "Fichier supprim\xE9 : " : "Impossible de supprimer ") + chemin);

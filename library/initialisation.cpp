@@ -4,6 +4,7 @@
 #include "library/chargement.h"
 #include "library/dossiers.h"
 #include "library/listes.h"
+#include "library/voyage.h"
 #include "library/reglages.h"
 #include "library/remises.h"
 #include "library/textes.h"
@@ -65,6 +66,7 @@ void InitialiseVariables() {
 
     Trace("initialisation des variable...");
     ChargeCommentaires();
+    Chargepays();
     Premierlancement();
 
     InitialiseListes();

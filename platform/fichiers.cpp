@@ -109,7 +109,8 @@ bool EcritOctets(const std::string& chemin, const std::vector<std::uint8_t>& oct
         if (n <= 0) break;
         ecrit += static_cast<std::size_t>(n);
     }
-    const bool complet = ecrit == octets.size();
+    // Flushed to the disk before the rename: a crash may otherwise leave the new name on an empty file.
+    const bool complet = ecrit == octets.size() && ::fsync(fd) == 0;
     if (::close(fd) != 0 || !complet || ::rename(temporaire.c_str(), surDisque.c_str()) != 0) {
         ::unlink(temporaire.c_str());
         return false;

@@ -3,9 +3,11 @@
 
 #include "app/demarrage.h"
 #include "library/chargement.h"
+#include "library/dossiers.h"
 #include "library/listes.h"
 #include "library/outils_chargement.h"
 #include "library/remises.h"
+#include "library/voyage.h"
 #include "model/score.h"
 #include "model/table.h"
 #include "model/trace.h"
@@ -73,9 +75,11 @@ void JoueJeuChoisi() {
         QuitteModeVoyage();
         Jeu.Categorie = ElementChoisi(ListeCategories);
     }
-    // Journeys come with travel mode; until then the game in progress is left as it is.
     if (Jeu.Categorie == CategorieVoyage) {
-        Trace("DebutVoyage " + ElementChoisi(ListeJeux) + " : le mode voyage n'est pas encore disponible");
+        // A journey that cannot start leaves the game in progress as it was.
+        const std::string voyage = ElementChoisi(ListeJeux);
+        EnregistreVictoireEnAttente();
+        DebutVoyage(voyage);
         return;
     }
     const std::string nom = ElementChoisi(ListeJeux);
@@ -88,8 +92,13 @@ void JoueFavori() {
         QuitteModeVoyage();
         Jeu.Categorie = ElementChoisi(ListeCategories);
     }
-    // Favourites are found in the default category, which holds every game.
+    // Favourites are found in the default category, which holds every game; a name read from
+    // the settings file must stay a file of that folder.
     const std::string nom = ElementChoisi(ListeFavoris);
+    if (!NomSansDossier(nom)) {
+        Trace("Favori invalide : " + nom);
+        return;
+    }
     LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + nom + ".qdr", nom);
 }
 

@@ -1,18 +1,15 @@
 // The toolbar along the top edge: screens, undo and redo, hint, and abandon or quit at its end.
 #include "library/remises.h"
+#include "library/sauvegarde.h"
 #include "model/conseil.h"
 #include "model/historique.h"
 #include "model/table.h"
-#include "model/trace.h"
 #include "platform/horloge.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
 #include "screens/ecrans_internes.h"
 
 namespace {
-
-// Saved games come later; the button is there already and says so in the debug log.
-void SauveJeu() { Trace("SauveJeu : l'enregistrement des parties n'est pas encore disponible"); }
 
 struct BoutonBarre {
     int x;

@@ -4,9 +4,9 @@
 #include "library/chargement.h"
 #include "library/dossiers.h"
 #include "library/listes.h"
+#include "library/photo.h"
 #include "model/message.h"
 #include "model/table.h"
-#include "model/trace.h"
 #include "render/couleurs.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
@@ -16,11 +16,6 @@ namespace {
 
 constexpr int ListeDesTetes = 8;
 constexpr int TetesLivrees = 4;  // the first heads ship with the game and cannot be deleted
-
-// Personal pictures come later; the buttons are there already and say so in the debug log.
-void ImportePhoto(int mode) {
-    Trace("ImportePhoto " + std::to_string(mode) + " : l'import d'images n'est pas encore disponible");
-}
 
 void SupprimeTete() {
     if (SupprimeFichierUtilisateur("TETE", ElementChoisi(ListeDesTetes), ".bmp")) AfficheMessage(2, 550, Tx(57));

@@ -1,11 +1,11 @@
-// Screen 7, saved games: delete one, or load it once saved games are read.
+// Screen 7, saved games: delete one or load it.
 #include <string>
 
 #include "library/dossiers.h"
 #include "library/listes.h"
+#include "library/sauvegarde.h"
 #include "model/message.h"
 #include "model/table.h"
-#include "model/trace.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
 #include "screens/ecrans_internes.h"
@@ -13,11 +13,6 @@
 namespace {
 
 constexpr int ListeSauvegardes = 9;
-
-// Saved games are read in a later step; the button is there already and says so in the debug log.
-void ChargeSauvegarde(const std::string& nom) {
-    Trace("ChargeSauvegarde " + nom + " : la lecture des parties n'est pas encore disponible");
-}
 
 }  // namespace
 

@@ -351,18 +351,16 @@ TEST_F(Ecrans, SupprimerUneTetePersoOuUnePartieEnregistree) {
     EXPECT_TRUE(std::filesystem::exists(utilisateur + "CFG/favoris.sav"));
 }
 
-TEST_F(Ecrans, SauvegarderEtCharger_PasEncoreDisponibles_LeDisentAuJournal) {
+TEST_F(Ecrans, SansPartieRienASauverEtUneSauvegardeAbsenteEstRefusee) {
     CliqueBarre(275);
-    EXPECT_TRUE(TraceContient("SauveJeu"));
+    EXPECT_EQ(Etat.Message.Texte, Tx(59));
     AjouteLigne(9, "Partie");
     CliqueBarre(XSauvegardes);
     ChoisitElement(9, 1);
     Clique(534, 434);
     EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
-    EXPECT_TRUE(TraceContient("ChargeSauvegarde Partie"));
-    CliqueBarre(XJoueur);
-    Clique(164, 404);
-    EXPECT_TRUE(TraceContient("ImportePhoto 1"));
+    EXPECT_NE(Etat.Message.Texte.find("refus"), std::string::npos);
+    EXPECT_TRUE(Jeu.NomPartie.empty());
 }
 
 TEST_F(Ecrans, UneAutrePartieApresChaqueFaconDeFinir) {
@@ -421,13 +419,14 @@ TEST_F(Ecrans, UnFavoriDontLeFichierAManqueNeLanceRien) {
     EXPECT_TRUE(TraceContient("Jeu disparu.qdr"));
 }
 
-TEST_F(Ecrans, UnVoyageChoisiNeLancePasEncoreDePartie) {
+TEST_F(Ecrans, UnVoyageChoisiMontreLaCarteSansLancerDePartie) {
     ChoisitJeu(1, 1, 0);
     Clique(554, 444);
     EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
-    EXPECT_TRUE(Jeu.NomPartie.empty());
+    EXPECT_EQ(Jeu.NomPartie, Listes[2].Items[1]);
+    EXPECT_TRUE(Etat.Voyage.CarteAffichee);
     EXPECT_FALSE(Sabots[1].Existe);
-    EXPECT_TRUE(TraceContient("DebutVoyage"));
+    EXPECT_TRUE(TraceContient("voyage : " + Listes[2].Items[1]));
 }
 
 }  // namespace

@@ -231,4 +231,84 @@ TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
     EXPECT_TRUE(std::filesystem::exists(dossier + "home/.local/share/valmorette/CFG/favoris.qdr"));
 }
 
+// What the player chose and saved survives a quit and a new start: the background, a favourite,
+// a saved game that loads again.
+TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
+    environnement["VALMORETTE_TRACE"] = "1";
+    const std::string utilisateur = dossier + "home/.local/share/valmorette/";
+    FenetreX fenetre;
+    std::string sortie;
+    const auto journal = [&] { return test::LitTout(dossier + sortie + ".err"); };
+    const auto attend = [&](const std::string& texte, std::size_t apres = 0) {
+        return test::AttendQue([&] { return journal().find(texte, apres) != std::string::npos; }, 30000);
+    };
+    const auto clic = [&](int x, int y) {
+        X("xdotool mousemove --window " + fenetre.id + " " + std::to_string(x) + " " + std::to_string(y) +
+          " sleep 0.3 click 1 sleep 0.3");
+    };
+    const auto demarre = [&](const std::string& nom) {
+        sortie = nom;
+        const pid_t pid = Lance({}, nom);
+        fenetre = FenetrePrincipale(20000);
+        EXPECT_FALSE(fenetre.id.empty()) << journal();
+        // Once the title picture has ended by itself, the program is in its event loop.
+        EXPECT_TRUE(attend("charge fond index 50"));
+        EXPECT_TRUE(test::AttendQue(
+            [&] { return journal().find("charge fond index ", journal().find("charge fond index 50") + 20) != std::string::npos; },
+            30000));
+        return pid;
+    };
+    const auto quitte = [&](pid_t pid) {
+        const std::size_t avant = journal().size();
+        clic(754, 29);
+        if (!attend("cran 100", avant)) {
+            clic(754, 29);
+            ASSERT_TRUE(attend("cran 100", avant)) << journal();
+        }
+        clic(314, 351);
+        EXPECT_EQ(test::AttendFin(pid, 20000), 0) << journal();
+    };
+
+    const pid_t premier = demarre("premier");
+    ASSERT_FALSE(fenetre.id.empty());
+    // Options: the second background.
+    clic(689, 29);
+    ASSERT_TRUE(attend("cran 3")) << journal();
+    clic(212, 245);
+    ASSERT_TRUE(attend("charge fond index 2")) << journal();
+    clic(624, 434);
+    // Game choice: the first classic game, no time limit, made a favourite, then played.
+    clic(104, 29);
+    ASSERT_TRUE(attend("rep selection")) << journal();
+    clic(182, 195);
+    clic(422, 175);
+    clic(582, 235);
+    clic(494, 444);
+    clic(554, 444);
+    ASSERT_TRUE(attend("Distribution achev")) << journal();
+    // Saved from the toolbar, then given up and the program quit.
+    clic(299, 29);
+    ASSERT_TRUE(test::AttendQue(
+        [&] { return std::filesystem::exists(utilisateur + "SAVE") && !std::filesystem::is_empty(utilisateur + "SAVE"); },
+        10000));
+    clic(754, 29);
+    quitte(premier);
+    const std::string reglages = test::LitTout(utilisateur + "CFG/favoris.qdr");
+    EXPECT_NE(reglages.find("ImagedeFond=2"), std::string::npos) << reglages;
+    EXPECT_NE(reglages.find("N1=Araign"), std::string::npos) << reglages;
+
+    // The next start reads them back; the saved game is listed and loads.
+    const pid_t second = demarre("second");
+    ASSERT_FALSE(fenetre.id.empty());
+    EXPECT_NE(journal().find("charge fond index 2"), std::string::npos) << journal();
+    EXPECT_NE(journal().find("Favoris 1 / Araign"), std::string::npos) << journal();
+    clic(234, 29);
+    ASSERT_TRUE(attend("cran 7")) << journal();
+    clic(212, 205);
+    clic(534, 434);
+    ASSERT_TRUE(attend("chargement de sauvegarde")) << journal();
+    EXPECT_EQ(journal().find("refus"), std::string::npos) << journal();
+    quitte(second);
+}
+
 }  // namespace

@@ -159,4 +159,17 @@ TEST_F(Reglages, UnFichierIllisibleNEstPasRemplace) {
     EXPECT_EQ(Contenu(), "[FAVORIS]\nN1=Klondike\n");
 }
 
+TEST_F(Reglages, DesNomsQuiSortentDeLeurDossierNeMenentNullePart) {
+    ASSERT_TRUE(Premierlancement());
+    const std::string contenu = "[PARAMETRES]\r\nImgTete=..\\..\\x\r\nnom=..\\..\\x\r\n[FAVORIS]\r\nN1=..\\..\\x\r\nN2=../x\r\n";
+    test::EcritFichier(Fichier(), contenu);
+    test::EcritImage(utilisateur + "x.bmp", 5);
+    ChargeFavoris();
+    EXPECT_TRUE(TraceContient("Nom de tete invalide : ..\\..\\x"));
+    EXPECT_FALSE(TraceContient("x.bmp"));
+    EXPECT_EQ(Jeu.NomJoueur, "..\\..\\x");
+    EXPECT_EQ(Listes[3].Items[1], "..\\..\\x");
+    EXPECT_EQ(Contenu(), contenu);
+}
+
 }  // namespace

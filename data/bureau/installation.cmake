@@ -36,6 +36,8 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://valmorette.fr/")
 # The libraries the executable links are found by dpkg-shlibdeps; the font is read at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core")
+# The desktop's file chooser imports personal pictures; without it the game says so and goes on.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "zenity")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES TRUE)

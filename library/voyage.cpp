@@ -1,0 +1,251 @@
+// Travel mode: journeys across the country map, paying to enter cells and winning their games' prizes.
+#include "library/voyage.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+
+#include "app/demarrage.h"
+#include "library/chargement.h"
+#include "library/collections.h"
+#include "library/dossiers.h"
+#include "library/listes.h"
+#include "library/remises.h"
+#include "model/hasard.h"
+#include "model/message.h"
+#include "model/son.h"
+#include "model/table.h"
+#include "model/trace.h"
+#include "model/vol.h"
+#include "platform/fichiers.h"
+#include "platform/ini.h"
+#include "platform/surface.h"
+#include "render/affichage.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr int EntreesPays = 113;
+constexpr int RangeesJouables = 8;
+constexpr int FondCarte = 51;
+constexpr int ImageVoyageur = 42;
+constexpr int TailleCase = 50;
+constexpr int GaucheGrille = 50;
+constexpr int HautGrille = 100;
+constexpr int CoutHorsCarte = 1000;
+constexpr int SonDepart = 4;
+constexpr int SonDeplacement = 5;
+constexpr int SonPrime = 7;
+
+struct TJourney {
+    int texte;
+    int departX, departY, destinationX, destinationY;
+    int argent;
+    int fond;
+};
+constexpr std::array<TJourney, 10> Voyages{{
+    {40, 0, 0, 12, 6, 200, 1},
+    {41, 0, 0, 12, 2, 100, 1},
+    {42, 3, 4, 12, 6, 100, 3},
+    {43, 3, 4, 6, 1, 100, 6},
+    {44, 3, 4, 12, 2, 200, 8},
+    {45, 2, 2, 12, 2, 200, 5},
+    {46, 12, 6, 6, 1, 300, 2},
+    {47, 10, 3, 3, 4, 300, 7},
+    {48, 9, 0, 1, 2, 300, 10},
+    {49, 14, 5, 6, 1, 300, 9},
+}};
+
+TChaine26 Chaine26(const std::string& texte) {
+    TChaine26 c{};
+    c.Longueur = static_cast<std::uint8_t>(std::min<std::size_t>(texte.size(), sizeof c.Texte));
+    std::memcpy(c.Texte, texte.data(), c.Longueur);
+    return c;
+}
+
+std::string Texte26(const TChaine26& c) {
+    return std::string(c.Texte, std::min<std::size_t>(c.Longueur, sizeof c.Texte));
+}
+
+TCaseVoyage& Case(int c, int r) { return Etat.CarteVoyage[static_cast<std::size_t>(c)][static_cast<std::size_t>(r)]; }
+
+bool Voisine(int c, int r) {
+    const TVoyage& v = Etat.Voyage;
+    return c >= 0 && c < ColonnesVoyage && r >= 0 && r < RangeesJouables &&
+           std::abs(c - v.CaseX) + std::abs(r - v.CaseY) == 1;
+}
+
+int CoutVoisine(int c, int r) {
+    if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesVoyage) return CoutHorsCarte;
+    return Case(c, r).Cout;
+}
+
+// The traveller has landed on the target cell: it is paid and its game starts.
+void Arrivee() {
+    TVoyage& v = Etat.Voyage;
+    VolCarte.EnVol = false;
+    v.CaseX = v.CibleX;
+    v.CaseY = v.CibleY;
+    const int cout = Case(v.CaseX, v.CaseY).Cout;
+    v.Argent -= cout;
+    Jeu.TexteStatut = Tx(32) + " " + std::to_string(cout) + "$";
+    LanceEtape();
+}
+
+}  // namespace
+
+void Chargepays() {
+    const std::string chemin = Etat.DossierProgramme + "txt\\voyage.dta";
+    const plateforme::FichierIni ini(chemin);
+    Trace(ini.Existe() ? "voyage trouv\xE9 Chargement..." : "Pays INTROUVABLEs");
+    for (int n = 0; n < EntreesPays; ++n) {
+        const std::string i = std::to_string(n);
+        const std::string nom = ini.LitChaine("PAYS", "nom" + i, "AUCUN");
+        const int x = ini.LitEntier("PAYS", "x" + i, 0);
+        const int y = ini.LitEntier("PAYS", "y" + i, 0);
+        if (x >= 0 && x < ColonnesVoyage && y >= 0 && y < RangeesJouables) Case(x, y).Pays = Chaine26(nom);
+    }
+    Trace(std::to_string(EntreesPays) + " Pays charg\xE9s");
+}
+
+bool DebutVoyage(const std::string& nom) {
+    // The pool is read first: without a game to draw, no journey starts and nothing changes.
+    const std::string dossier = Etat.DossierProgramme + "BIN\\" + Tx(35) + "\\";
+    const auto pool = plateforme::ListeDossier(dossier, "*.qdr");
+    if (!pool || pool->empty()) {
+        Trace("Aucun jeu pour le voyage dans " + dossier);
+        return false;
+    }
+    RemiseCompteurs();
+    Jeu.NomPartie = nom;
+    // The map has no clock; the game left under it is not played on.
+    Etat.HorlogeActive = false;
+    TVoyage& v = Etat.Voyage;
+    Jeu.LimiteTemps = 3600;
+    JoueSon(SonDepart);
+    v.PartieEnCours = 0;
+    v.Arrive = 0;
+    v.SansArgent = 0;
+    v.CarteAffichee = 1;
+    bool trouve = false;
+    for (const TJourney& j : Voyages)
+        if (nom == Tx(j.texte)) {
+            v.DepartX = j.departX;
+            v.DepartY = j.departY;
+            v.DestinationX = j.destinationX;
+            v.DestinationY = j.destinationY;
+            v.Argent = Hasard(200) + j.argent;
+            v.Fond = j.fond;
+            trouve = true;
+        }
+    if (!trouve && v.Argent == 0) Trace("PAs de voyage");
+    v.CaseX = v.DepartX;
+    v.CaseY = v.DepartY;
+    Jeu.EcranCourant = 0;
+    ChargeFond(FondCarte);
+    VideListe(6);
+    Trace("voyage : " + nom);
+
+    // The last file of the pool is never drawn, as the journeys have always been dealt; a pool
+    // of one file still gives its game to every cell.
+    const int tirage = std::max<int>(1, static_cast<int>(pool->size()) - 1);
+    for (int c = 0; c < ColonnesVoyage; ++c)
+        for (int r = 0; r < RangeesVoyage; ++r) {
+            TCaseVoyage& cell = Case(c, r);
+            cell.Prime = Hasard(150) + 10;
+            const std::string& fichier = (*pool)[static_cast<std::size_t>(Hasard(tirage))];
+            cell.Jeu = Chaine26(fichier.substr(0, fichier.size() - 4));
+            cell.Cout = Texte26(cell.Pays) == Tx(64) ? Hasard(200) + 40 : Hasard(100) + 10;
+        }
+    AfficheMessage(2, 535, Tx(31));
+    return true;
+}
+
+void CarteVoyage() {
+    TVoyage& v = Etat.Voyage;
+    DessineFond();
+    // Kept from frame to frame: once long enough it is refilled without allocating.
+    static std::string bourse;
+    bourse = Tx(28);
+    bourse += ' ';
+    std::array<char, 16> chiffres{};
+    const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), v.Argent).ptr;
+    bourse.append(chiffres.data(), static_cast<std::size_t>(fin - chiffres.data()));
+    bourse += '$';
+    EcritTexte(620, 580, couleurs::Jaune, bourse);
+    if (!Jeu.TexteStatut.empty()) EcritTexte(45, 560, couleurs::Jaune, Jeu.TexteStatut);
+
+    if (VolCarte.EnVol) {
+        int x = 0, y = 0;
+        PositionVol(x, y);
+        plateforme::DessineImage(CollectionInterface, ImageVoyageur, x, y);
+        if (x != VolCarte.ArriveeX || y != VolCarte.ArriveeY) return;
+        Arrivee();
+        // The step's game has started: the map is no longer this frame's picture.
+        if (!v.CarteAffichee) return;
+    }
+
+    DessineGrilleVoyage();
+    plateforme::DessineImage(CollectionInterface, ImageVoyageur, GaucheGrille + TailleCase * v.CaseX,
+                             HautGrille + TailleCase * v.CaseY);
+    if (v.DeplacementDemande) {
+        v.DeplacementDemande = 0;
+        if (Voisine(v.CibleX, v.CibleY)) {
+            if (Case(v.CibleX, v.CibleY).Cout > v.Argent) {
+                AfficheMessage(50, 540, Tx(92));
+            } else {
+                JoueSon(SonDeplacement);
+                // The flight starts from a centre; the traveller's corner is where it stands.
+                LanceVol(GaucheGrille + TailleCase * v.CaseX + LargeurCarte / 2,
+                         HautGrille + TailleCase * v.CaseY + HauteurCarte / 2, GaucheGrille + TailleCase * v.CibleX,
+                         HautGrille + TailleCase * v.CibleY, 90, 0, 0);
+            }
+        }
+    }
+    AfficheTete(5, 555, 40);
+}
+
+void LanceEtape() {
+    TVoyage& v = Etat.Voyage;
+    v.CarteAffichee = 0;
+    v.PartieEnCours = 1;
+    const std::string jeu = Texte26(Case(v.CaseX, v.CaseY).Jeu);
+    Jeu.NomPartie = jeu;
+    Jeu.Categorie = Tx(35);
+    // A cell's game comes from a saved journey too: it must stay a file of its folder.
+    if (!NomSansDossier(jeu) || !PartieChoisieDepart(Etat.DossierProgramme + "BIN\\" + Jeu.Categorie + "\\" + jeu + ".qdr")) {
+        Trace("Jeu du voyage impossible : " + jeu);
+        Jeu.NomPartie.clear();
+        Jeu.TempsDepasse = true;
+        Jeu.TickTempsDepasse = 0;
+        return;
+    }
+    RemiseCompteurs();
+}
+
+void FinEtape() {
+    TVoyage& v = Etat.Voyage;
+    if (Jeu.PartieGagnee) {
+        JoueSon(SonPrime);
+        v.Argent += Case(v.CaseX, v.CaseY).Prime;
+    }
+    RemiseAZero();
+    Trace("passage par voyage continue");
+    const int m = std::min({CoutVoisine(v.CaseX - 1, v.CaseY), CoutVoisine(v.CaseX + 1, v.CaseY),
+                            CoutVoisine(v.CaseX, v.CaseY - 1), CoutVoisine(v.CaseX, v.CaseY + 1)});
+    Jeu.EcranCourant = 0;
+    if (v.Argent < m) {
+        v.SansArgent = 1;
+    } else if (v.CaseX != v.DestinationX || v.CaseY != v.DestinationY) {
+        ChargeFond(FondCarte);
+        v.PartieEnCours = 0;
+        v.CarteAffichee = 1;
+        return;
+    } else {
+        v.Arrive = 1;
+    }
+    Jeu.Categorie = "AAAVOYAGE";
+}
