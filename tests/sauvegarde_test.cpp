@@ -163,9 +163,9 @@ TEST_F(Sauvegardes, UnFichierAbimeEstRefuseEtRienNEstPerdu) {
 
     // Names that leave the folder are never opened.
     test::EcritFichier(maison + ".local/share/valmorette/dehors.sav", bon);
-    for (const char* nom : {"..\\dehors", "../dehors", "..", ""}) {
-        ChargeSauvegarde(nom);
-        EXPECT_EQ(DumpTable(), table) << nom;
+    for (const char* sortant : {"..\\dehors", "../dehors", "..", ""}) {
+        ChargeSauvegarde(sortant);
+        EXPECT_EQ(DumpTable(), table) << sortant;
     }
     EXPECT_EQ(Octets(maison + ".local/share/valmorette/dehors.sav"), bon);
 }
