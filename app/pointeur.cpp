@@ -8,6 +8,7 @@
 #include "model/regles.h"
 #include "model/score.h"
 #include "model/table.h"
+#include "model/talons.h"
 #include "model/vol.h"
 #include "render/carte_sous_pointeur.h"
 #include "platform/horloge.h"
@@ -26,7 +27,7 @@ void ViderSurvol() {
 bool SurvoleSabot(int x, int y) {
     for (int s = 1; s <= NbSabots; ++s) {
         const TSabot& sabot = Sabots[s];
-        if (!sabot.Existe) continue;
+        if (!sabot.Existe || SabotInerte(s)) continue;
         const bool hauteurOk = sabot.PositionY < y && y < sabot.PositionY + sabot.Hauteur;
         if (sabot.PositionX < x && x < sabot.PositionX + sabot.Largeur && hauteurOk) {
             Jeu.FormeCurseur = CurseurMain;
@@ -34,7 +35,7 @@ bool SurvoleSabot(int x, int y) {
             return true;
         }
         const int gauche = sabot.PositionX + sabot.Largeur + 10;
-        if (gauche < x && x < sabot.PositionX + 2 * sabot.Largeur + 10 && hauteurOk) {
+        if (PileRetourneeUtilisee(s) && gauche < x && x < sabot.PositionX + 2 * sabot.Largeur + 10 && hauteurOk) {
             Jeu.FormeCurseur = NombreCartes(sabot.CartesRetournees) > 0 ? CurseurMain : CurseurFleche;
             Pointeur.PileRetournee = s;
             return true;

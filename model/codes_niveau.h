@@ -25,6 +25,26 @@ constexpr bool RecoisUneCouleur(int recois) { return recois >= RecoisCarreau && 
 constexpr int ModeMontant = 1;
 constexpr int ModeDescendant = 2;
 constexpr int ModeIndifferent = 3;
+constexpr int ModeVoisin = 4;  // one rank up or one rank down
+
+// TReglePlace.Saisie: runs as the place builds, same-suit runs only, any face-up card with the
+// cards lying on it, or one card at a time.
+constexpr int SaisieSuite = 0;
+constexpr int SaisieMemeCouleur = 1;
+constexpr int SaisieLibre = 2;
+constexpr int SaisieUneCarte = 3;
+
+// TRegleSabot.DonneRangee: no row deal, a row deal at every press, or only while no place is empty.
+constexpr int DonneRangeeAucune = 0;
+constexpr int DonneRangeeToujours = 1;
+constexpr int DonneRangeeSansVide = 2;
+
+// TReglesNiveau.Victoire: complete foundations, or every place after the foundations emptied.
+constexpr int VictoireFondations = 0;
+constexpr int VictoireTableVide = 1;
+
+// A complete run of one suit, the Roi down to the As.
+constexpr int CartesParSuite = 13;
 
 // TEmplacement.Preums: 0 takes any first card, 1..13 only that rank.
 constexpr int PreumsIndifferent = 0;

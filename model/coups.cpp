@@ -9,8 +9,10 @@
 #include "model/historique.h"
 #include "model/message.h"
 #include "model/regles.h"
+#include "model/retraits.h"
 #include "model/son.h"
 #include "model/table.h"
+#include "model/talons.h"
 #include "model/trace.h"
 #include "platform/encodage.h"
 
@@ -43,7 +45,7 @@ void ClicTable(int bouton) {
     const int famille = Niveau.Famille;
     if (FamilleAPlaces(famille)) {
         const int s = Pointeur.Sabot;
-        if (SabotValide(s)) {
+        if (SabotValide(s) && !AppuiTalonRegle(s)) {
             if (NombreCartes(Sabots[s].Cartes) >= 1)
                 TourneSabot(s);
             else
@@ -182,6 +184,10 @@ void AtterrissageVol() {
             break;
     }
     if (type != 6) DecouvreDessus(Coup.Source);
+    if (type == 3 || type == 5 || type == 6) {
+        RetirePaire(Coup.Destination);
+        RangeSuitesCompletes();
+    }
     if ((type == 3 || type == 5) && Coup.Source != Coup.Destination) {
         Jeu.CoupAArchiver = true;
         ArchiveCoup();

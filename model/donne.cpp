@@ -6,6 +6,7 @@
 
 #include "model/hasard.h"
 #include "model/historique.h"
+#include "model/regles_donne.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "model/vol.h"
@@ -71,6 +72,7 @@ void Creationdepartie() {
             for (int i = 1; i <= 53; ++i) e.DefinirVisibilite(i, true);
         }
     }
+    ReglesAvantDonne();
     const int premier = PremierSabotExistant(0);
     if (premier == 0) return;
     CurseurDonne = TCurseurDonne{premier, 1, 0};
@@ -105,6 +107,7 @@ void DistributionenCours() {
         CurseurDonne = TCurseurDonne{suivant, 1, 0};
         Jeu.DonneEnCours = true;
     } else {
+        ReglesApresDonne();
         ArchiveCoup();
     }
 }

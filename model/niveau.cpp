@@ -43,6 +43,12 @@ void LitEntete(const plateforme::FichierIni& ini) {
     Niveau.Alterne = ini.LitEntier(s, "Alterne", 0);
     // The card picture set picks a pictures folder by number.
     Niveau.CartesTypes = Borne(ini.LitEntier(s, "CartesTypes", 1), 0, 3, s, "CartesTypes");
+    // The optional rules: a file without them plays as it always has.
+    ReglesNiveau.PairesDeTreize = ini.LitBooleen(s, "PairesDeTreize", false) ? 1 : 0;
+    ReglesNiveau.Victoire = Borne(ini.LitEntier(s, "Victoire", VictoireFondations), VictoireFondations,
+                                  VictoireTableVide, s, "Victoire");
+    ReglesNiveau.AsAuxFondations = ini.LitBooleen(s, "AsAuxFondations", false) ? 1 : 0;
+    ReglesNiveau.RoisDessous = ini.LitBooleen(s, "RoisDessous", false) ? 1 : 0;
 }
 
 void LitSabot(const plateforme::FichierIni& ini, int k) {
@@ -57,6 +63,10 @@ void LitSabot(const plateforme::FichierIni& ini, int k) {
     // The pass count is decremented at every recycle.
     sabot.NombredeTour = Borne(ini.LitEntier(s, "NombredeTour", 0), 0, 9999, s, "NombredeTour");
     sabot.Forme = ini.LitEntier(s, "Forme", 0);
+    TRegleSabot& regle = ReglesNiveau.Sabots[k];
+    regle.DonneRangee = Borne(ini.LitEntier(s, "DonneRangee", DonneRangeeAucune), DonneRangeeAucune,
+                              DonneRangeeSansVide, s, "DonneRangee");
+    regle.RetourneSur = Borne(ini.LitEntier(s, "RetourneSur", 0), 0, NbPlaces, s, "RetourneSur");
 }
 
 void LitPlace(const plateforme::FichierIni& ini, int k) {
@@ -82,6 +92,12 @@ void LitPlace(const plateforme::FichierIni& ini, int k) {
     e.Ecart = Coordonnee(ini.LitEntier(s, "Ecart", 10), s, "Ecart");
     e.LastCartePX = Coordonnee(ini.LitEntier(s, "LastCartePX", 0), s, "LastCartePX");
     e.LastCartePY = Coordonnee(ini.LitEntier(s, "LastCartePY", 0), s, "LastCartePY");
+    TReglePlace& regle = ReglesNiveau.Places[k];
+    regle.Saisie = Borne(ini.LitEntier(s, "Saisie", SaisieSuite), SaisieSuite, SaisieUneCarte, s, "Saisie");
+    regle.Boucle = ini.LitBooleen(s, "Boucle", false) ? 1 : 0;
+    regle.SuiteComplete = ini.LitBooleen(s, "SuiteComplete", false) ? 1 : 0;
+    regle.Base = ini.LitBooleen(s, "Base", false) ? 1 : 0;
+    regle.NbCachees = Borne(ini.LitEntier(s, "NbCachees", 0), 0, CartesParPileMax, s, "NbCachees");
 }
 
 }  // namespace

@@ -31,7 +31,40 @@ struct Regle {
     int texte;
 };
 
+// Only the top card of a pair moves; the release decides with the card it lands on.
+bool AccepteCartePaire(int destination, TCarte carte, int n) {
+    const TCarte T = CarteDessus(Emplacements[destination].Cartes);
+    bool accepte;
+    int texte;
+    if (destination == PlaceDefausse) {
+        accepte = n == 1 && ValeurCarte(carte) == PreumsRoi;
+        texte = TexteRoiSeul;
+    } else {
+        // The card in hand has left its place: the card it covered is not free for it.
+        const bool couvrait = PlaceValide(Coup.Source) && Coup.Source > destination && Couvre(Coup.Source, destination);
+        accepte = n == 1 && T != 0 && !couvrait && ValeurCarte(carte) + ValeurCarte(T) == PreumsRoi;
+        texte = TextePasTreize;
+    }
+    if (!accepte && Coup.Source != destination) MessageRegle(texte);
+    return accepte;
+}
+
+// The packet is one suit's whole run, its base the Roi.
+bool SuiteCompleteEnMain(int n) {
+    if (n != CartesParSuite) return false;
+    for (int j = 1; j <= CartesParSuite; ++j) {
+        const TCarte c = CartePaquet(j);
+        if (ValeurCarte(c) != j || CouleurCarte(c) != CouleurCarte(CartePaquet(1))) return false;
+    }
+    return true;
+}
+
 }  // namespace
+
+bool RangSuivant(TCarte dessous, TCarte dessus, bool boucle) {
+    const int a = ValeurCarte(dessous), b = ValeurCarte(dessus);
+    return (a >= 1 && b == a + 1) || (boucle && a == PreumsRoi && b == 1);
+}
 
 void MessageRegle(int n) {
     if (Jeu.ModeClic == 2 || EtatConseil.ConseilVisible) return;
@@ -49,8 +82,13 @@ bool AccepteCarte(int destination, TCarte carte) {
 
     int n = NombreCartes(Paquet.Cartes);
     if (n == 0) n = Pointeur.NbPris;
+    if (ReglesNiveau.PairesDeTreize) return AccepteCartePaire(destination, carte, n);
+    const bool suiteComplete = ReglesNiveau.Places[destination].SuiteComplete != 0;
+    const bool boucle = ReglesNiveau.Places[destination].Boucle != 0;
+    // A packet lifted whatever its order keeps that order where it lands.
+    const bool saisieLibre = PlaceValide(Coup.Source) && ReglesNiveau.Places[Coup.Source].Saisie == SaisieLibre;
 
-    if (R == RecoisAlterne && n > 1) {
+    if (R == RecoisAlterne && n > 1 && !saisieLibre) {
         for (int j = 1; j < std::min(n, CartesParPileMax); ++j) {
             const TCarte dessus = CartePaquet(j), dessous = CartePaquet(j + 1);
             if (dessous != 0 && EstRouge(dessus) == EstRouge(dessous)) {
@@ -65,7 +103,8 @@ bool AccepteCarte(int destination, TCarte carte) {
         const int modeSource = sourceValide ? Emplacements[Coup.Source].Mode : 0;
         Trace("origine: " + std::to_string(Coup.Source) + " Mode " + std::to_string(modeSource) +
               "destination :" + std::to_string(destination) + " Mode " + std::to_string(M));
-        if (!sourceValide || modeSource != M || Emplacements[Coup.Source].Recois != R) return false;
+        if (!sourceValide) return false;
+        if (!suiteComplete && (modeSource != M || Emplacements[Coup.Source].Recois != R)) return false;
         // The place the packet lands on cannot hold cards for the move, nor can the one it leaves.
         if (Niveau.Famille == FamilleFreeCells && n > PlacesLibres(Coup.Source, destination) + 1) {
             MessageRegle(TexteTropDeCartes);
@@ -87,8 +126,10 @@ bool AccepteCarte(int destination, TCarte carte) {
     const Regle regles[] = {
         {R < RecoisAlterne, RecoisUneCouleur(R) && CouleurCarte(carte) == R, R},
         {R == RecoisAlterne, T == 0 || EstRouge(carte) != EstRouge(T), 5},
-        {M == ModeMontant, T == 0 || ValeurCarte(carte) == ValeurCarte(T) + 1, 6},
-        {M == ModeDescendant, T == 0 || ValeurCarte(T) == ValeurCarte(carte) + 1, 7},
+        {M == ModeMontant, T == 0 || RangSuivant(T, carte, boucle), 6},
+        {M == ModeDescendant, T == 0 || RangSuivant(carte, T, boucle), 7},
+        {M == ModeVoisin, T == 0 || RangSuivant(T, carte, boucle) || RangSuivant(carte, T, boucle), TexteVoisine},
+        {suiteComplete, SuiteCompleteEnMain(n), TexteSuiteComplete},
         {P > 0, T != 0 || ValeurCarte(carte) == P, textePreums},
         {R == RecoisMemeCouleur, T == 0 || CouleurCarte(carte) == CouleurCarte(T), 21},
     };
@@ -105,10 +146,12 @@ bool SuiteOrdonnee(int place, int debut, int fin, int mode) {
     if (!PlaceValide(place) || debut < 1 || fin > CartesParPileMax || debut > fin) return false;
     if (mode != ModeMontant && mode != ModeDescendant) return false;
     const TPile& cartes = Emplacements[place].Cartes;
+    const bool boucle = ReglesNiveau.Places[place].Boucle != 0;
     const int r0 = ValeurCarte(cartes[debut]);
     int c = 0;
     for (int i = debut; i <= fin; ++i) {
-        const int attendu = mode == ModeMontant ? r0 + c : r0 - c;
+        int attendu = mode == ModeMontant ? r0 + c : r0 - c;
+        if (boucle) attendu = ((attendu - 1) % PreumsRoi + PreumsRoi) % PreumsRoi + 1;
         if (ValeurCarte(cartes[i]) == attendu) ++c;
     }
     const bool suite = c == fin - debut + 1;
@@ -160,8 +203,13 @@ bool PaquetSaisissable(int k, int place) {
     // Nothing can be lifted from below the bottom card or above the top one.
     if (k < 1 || k > n) return false;
     if (k == 1) return true;
+    const int saisie = ReglesNiveau.Places[place].Saisie;
+    if (saisie == SaisieUneCarte) return false;
+    if (saisie == SaisieLibre) return true;
     // A run moves as a unit only if it could have been built on this place card by card.
-    const bool suite = SuiteOrdonnee(place, n - k + 1, n, e.Mode) && SuiteAssortie(place, n - k + 1, n);
+    bool suite = SuiteOrdonnee(place, n - k + 1, n, e.Mode) && SuiteAssortie(place, n - k + 1, n);
+    for (int i = n - k + 1; saisie == SaisieMemeCouleur && i < n; ++i)
+        suite = suite && CouleurCarte(e.Cartes[i]) == CouleurCarte(e.Cartes[i + 1]);
     if (Niveau.Famille == FamilleFreeCells) return suite && k <= PlacesLibres(0, 0) + 1;
     return suite;
 }
@@ -185,20 +233,38 @@ bool ComptageValide() {
     return false;
 }
 
-bool PlaceDegagee(int place) {
-    if (!PlaceValide(place)) return false;
-    const TEmplacement& e = Emplacements[place];
+bool Couvre(int dessus, int dessous) {
+    if (!PlaceValide(dessus) || !PlaceValide(dessous)) return false;
+    const TEmplacement& e = Emplacements[dessous];
     const std::int64_t gauche = e.PositionX, haut = e.PositionY;
     const std::int64_t droite = gauche + LargeurCarte, bas = haut + HauteurCarte;
     const auto dedans = [&](std::int64_t x, std::int64_t y) {
         return gauche <= x && x <= droite && haut <= y && y <= bas;
     };
+    const TEmplacement& o = Emplacements[dessus];
+    const std::int64_t x = o.PositionX, y = o.PositionY;
+    return dedans(x, y) || dedans(x + LargeurCarte, y) || dedans(x, y + HauteurCarte) ||
+           dedans(x + LargeurCarte, y + HauteurCarte);
+}
+
+bool PlaceDegagee(int place) {
+    if (!PlaceValide(place)) return false;
     for (int q = place + 1; q <= NbPlaces; ++q) {
         const TEmplacement& o = Emplacements[q];
-        if (!o.Existe || NombreCartes(o.Cartes) == 0) continue;
-        const std::int64_t x = o.PositionX, y = o.PositionY;
-        if (dedans(x, y) || dedans(x + LargeurCarte, y) || dedans(x, y + HauteurCarte) ||
-            dedans(x + LargeurCarte, y + HauteurCarte))
+        if (o.Existe && NombreCartes(o.Cartes) > 0 && Couvre(q, place)) return false;
+    }
+    return true;
+}
+
+bool SuiteCompleteAuDessus(int place) {
+    if (!PlaceValide(place)) return false;
+    const TEmplacement& e = Emplacements[place];
+    const int n = NombreCartes(e.Cartes);
+    if (n < CartesParSuite) return false;
+    for (int j = 0; j < CartesParSuite; ++j) {
+        const int i = n - j;
+        if (!e.Visibilite(i) || ValeurCarte(e.Cartes[i]) != j + 1 ||
+            CouleurCarte(e.Cartes[i]) != CouleurCarte(e.Cartes[n]))
             return false;
     }
     return true;

@@ -4,6 +4,15 @@
 
 // Refusal of a run longer than the empty places let the player move in a free-cell game.
 constexpr int TexteTropDeCartes = 214;
+// Refusals of the optional level rules.
+constexpr int TextePasTreize = 215;
+constexpr int TexteRoiSeul = 216;
+constexpr int TexteSuiteComplete = 217;
+constexpr int TexteVoisine = 218;
+constexpr int TexteColonneVide = 219;
+
+// In a game of pairs making 13, the place the removed cards go to.
+constexpr int PlaceDefausse = 1;
 
 bool AccepteCarte(int destination, TCarte carte);
 bool PaquetSaisissable(int k, int place);
@@ -19,5 +28,11 @@ int DernierePlaceFondation();
 // Empty existing places after the foundations, leaving out the two given places (0 = none).
 int PlacesLibres(int exclue1, int exclue2);
 bool PlaceDegagee(int place);
+// Whether place `dessus`, were it holding cards, would lie over place `dessous`.
+bool Couvre(int dessus, int dessous);
+// Whether rank of `dessus` is one above the rank of `dessous`, the As after the Roi when `boucle`.
+bool RangSuivant(TCarte dessous, TCarte dessus, bool boucle);
+// The top 13 cards of the place are face up and form one suit's run, Roi at the bottom.
+bool SuiteCompleteAuDessus(int place);
 // Shows text n as the timed message at (2, 550), unless automatic play or a hint is running.
 void MessageRegle(int n);

@@ -76,10 +76,13 @@ void TopHorloge() {
 bool CompletePlace(int place) {
     if (place < 1 || place > NbPlaces) return false;
     const TPile& cartes = Emplacements[place].Cartes;
-    bool montant = true, descendant = true;
+    // A foundation whose order loops may start at any rank, the Roi then followed by the As.
+    const bool boucle = ReglesNiveau.Places[place].Boucle != 0;
+    const int premier = boucle ? ValeurCarte(cartes[1]) : 1;
+    bool montant = premier >= 1, descendant = true;
     for (int i = 1; i <= 13; ++i) {
         const int rang = ValeurCarte(cartes[i]);
-        montant = montant && rang == i;
+        montant = montant && rang == (premier + i - 2) % 13 + 1;
         descendant = descendant && rang == 14 - i;
     }
     return montant || descendant;
@@ -88,7 +91,12 @@ bool CompletePlace(int place) {
 void VerifieVictoire() {
     int stocks = 0;
     for (int s = 1; s <= NbSabots; ++s) stocks += Sabots[s].Existe ? 1 : 0;
-    if (FamilleAPlaces(Niveau.Famille)) {
+    if (FamilleAPlaces(Niveau.Famille) && ReglesNiveau.Victoire == VictoireTableVide) {
+        if (Jeu.NbCoups < 1 || Jeu.DonneEnCours) return;
+        for (int p = 4 * stocks + 1; p <= NbPlaces; ++p)
+            if (Emplacements[p].Existe && NombreCartes(Emplacements[p].Cartes) > 0) return;
+        Gagne();
+    } else if (FamilleAPlaces(Niveau.Famille)) {
         // Each deck brings four foundations, places 1..4e; a layout made only of them can be won.
         if (stocks == 0) return;
         const int fondations = 4 * stocks;

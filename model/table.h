@@ -74,6 +74,30 @@ struct TTableau {
     Numerote<TEmplacement, NbPlaces> Emplacements;
 };
 
+// Optional rules a level file may add. They are read with the level and never change in play,
+// so they live beside the table: the stored stock and place records keep their byte layouts.
+struct TRegleSabot {
+    std::int32_t DonneRangee = 0;  // DonneRangee* codes: a press deals a card onto each place
+    std::int32_t RetourneSur = 0;  // 0 the turned pile; 1..36 a press turns the cards onto that place
+};
+
+struct TReglePlace {
+    std::int32_t Saisie = 0;         // Saisie* codes: what may be lifted
+    std::int32_t Boucle = 0;         // the Roi and the As follow each other in the order
+    std::int32_t SuiteComplete = 0;  // takes only a whole run of one suit from the Roi down to the As
+    std::int32_t Base = 0;           // the first card dealt to such a place sets their first rank
+    std::int32_t NbCachees = 0;      // cards dealt face down at the bottom; 0 leaves it to CartesCachees
+};
+
+struct TReglesNiveau {
+    std::int32_t PairesDeTreize = 0;   // free cards whose ranks make 13 leave together
+    std::int32_t Victoire = 0;         // Victoire* codes
+    std::int32_t AsAuxFondations = 0;  // before the deal the aces go to the foundations
+    std::int32_t RoisDessous = 0;      // after the deal the kings go to the bottom of their place
+    Numerote<TRegleSabot, NbSabots> Sabots{};
+    Numerote<TReglePlace, NbPlaces> Places{};
+};
+
 // Level header, seven int32 in this order (28 bytes in saved games).
 struct TNiveau {
     std::int32_t Famille;
@@ -280,6 +304,7 @@ struct TCaseACocher {
 struct EtatJeu {
     TTableau Table{};
     TNiveau Niveau{};
+    TReglesNiveau Regles{};
     TPile Melange{};
     TPaquet Paquet;
     TVolCarte VolCarte;
@@ -316,6 +341,7 @@ void ReinitialiseEtat();
 inline auto& Sabots = Etat.Table.Sabots;
 inline auto& Emplacements = Etat.Table.Emplacements;
 inline auto& Niveau = Etat.Niveau;
+inline auto& ReglesNiveau = Etat.Regles;
 inline auto& Melange = Etat.Melange;
 inline auto& Paquet = Etat.Paquet;
 inline auto& VolCarte = Etat.VolCarte;

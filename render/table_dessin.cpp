@@ -1,6 +1,7 @@
 // Stocks, places, the dragged packet and the flying card, drawn from the model every frame.
 #include "library/collections.h"
 #include "model/table.h"
+#include "model/talons.h"
 #include "model/vol.h"
 #include "platform/surface.h"
 #include "render/affichage.h"
@@ -17,10 +18,10 @@ bool PlaceValide(int n) { return n >= 1 && n <= NbPlaces; }
 }  // namespace
 
 void DessineSabot(int n) {
-    if (!plateforme::SurfacePrete() || !SabotValide(n)) return;
+    if (!plateforme::SurfacePrete() || !SabotValide(n) || SabotInerte(n)) return;
     const TSabot& s = Sabots[n];
     const int xRetournees = s.PositionX + s.Largeur + 10;
-    AfficheEmplacement(xRetournees, s.PositionY, ImageSlotSabot);
+    if (PileRetourneeUtilisee(n)) AfficheEmplacement(xRetournees, s.PositionY, ImageSlotSabot);
     AfficheEmplacement(s.PositionX, s.PositionY, ImageSlotSabot);
 
     // One layer per ten cards, each one pixel right and up, so a thick stock looks thick.

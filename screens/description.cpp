@@ -44,6 +44,22 @@ constexpr int TexteUneSurDeux = 211;
 constexpr int TexteAutresPlaces = 212;
 constexpr int TexteSabotVide = 213;
 
+// The wording of the optional level rules.
+constexpr int TexteVoisin = 220;
+constexpr int TexteBoucle = 221;
+constexpr int TexteSaisieMemeCouleur = 222;
+constexpr int TexteSaisieLibre = 223;
+constexpr int TexteSuiteComplete = 224;
+constexpr int TexteBase = 225;
+constexpr int TexteDonneRangee = 226;
+constexpr int TexteDonneRangeeSansVide = 227;
+constexpr int TexteRetourneSur = 228;
+constexpr int TextePaires = 229;     // then 230, 231
+constexpr int TexteTableVide = 232;
+constexpr int TexteAsAuxFondations = 233;
+constexpr int TexteRoisDessous = 234;
+constexpr int TexteNbCachees = 235;
+
 // Singular and plural name of each kind of place.
 struct NomDePlace {
     int singulier, pluriel;
@@ -82,6 +98,7 @@ std::string CarteDeDepart(int preums) {
 }
 
 std::string PartieOrdre(int mode) {
+    if (mode == ModeVoisin) return Tx(168) + Blanc + Tx(TexteVoisin);
     if (mode < ModeMontant || mode > ModeIndifferent) return "";
     return Tx(168) + Blanc + Tx(TexteOrdre + mode);
 }
@@ -137,12 +154,18 @@ void DecritSabots(int nombreSabots) {
         // Presses on the stock of a memory or sums game are refused, and a stock the deal has
         // emptied has nothing to turn: neither has turns to tell.
         if (!Classique() || restes[k] == 0) continue;
+        const TRegleSabot& regle = ReglesNiveau.Sabots[k];
+        if (regle.DonneRangee != DonneRangeeAucune) {
+            Ligne(Tx(regle.DonneRangee == DonneRangeeSansVide ? TexteDonneRangeeSansVide : TexteDonneRangee));
+            continue;
+        }
         const long long retournements = static_cast<long long>(s.NombredeTour) - 1;
         if (retournements >= 1 && retournements <= RetournementsComptes)
             Ligne(Tx(109) + Blanc + std::to_string(retournements));
         else if (retournements > RetournementsComptes && retournements <= RetournementsInfinis)
             Ligne(Tx(109) + Blanc + Tx(110));
         Ligne(Tx(169) + Blanc + std::to_string(s.Carteretoune));
+        if (regle.RetourneSur != 0) Ligne(Tx(TexteRetourneSur));
     }
 }
 
@@ -180,6 +203,8 @@ void DecritFamille() {
     switch (Niveau.Famille) {
         case FamillePyramides:
             for (int n : {128, 129, 130, 131}) Ligne(Tx(n));
+            if (ReglesNiveau.PairesDeTreize)
+                for (int n : {TextePaires, TextePaires + 1, TextePaires + 2}) Ligne(Tx(n));
             break;
         case FamilleClassique:
             for (int n : {132, 133, 134, 135}) Ligne(Tx(n));
@@ -243,14 +268,24 @@ std::vector<std::string> RegleDeLaPlace(int k) {
             morceaux.push_back(Tx(TexteAuPlus) + Blanc + std::to_string(capacite) + Blanc + Tx(TexteCartes));
     }
 
+    const TReglePlace& regle = ReglesNiveau.Places[k];
+    if (regle.Boucle && !rien) morceaux.push_back(Tx(TexteBoucle));
     if (!e.Clickable)
         morceaux.push_back(Tx(TexteRienAPrendre));
+    else if (regle.Saisie == SaisieLibre)
+        morceaux.push_back(Tx(TexteSaisieLibre));
+    else if (regle.Saisie == SaisieUneCarte && (capacite > 1 || CartesDonnees(e) > 1))
+        morceaux.push_back(Tx(TexteUneALaFois));
+    else if (regle.Saisie == SaisieMemeCouleur)
+        morceaux.push_back(Tx(TexteSaisieMemeCouleur));
     else if (Ordonnee(e.Mode) && !rien && capacite > 1)
         morceaux.push_back(Tx(Niveau.Famille == FamilleFreeCells ? TexteSuitesCellules : TexteSuites));
     else if (capacite > 1 || CartesDonnees(e) > 1)
         morceaux.push_back(Tx(TexteUneALaFois));
 
-    if (e.CartesCachees && CartesDonnees(e) >= 1) {
+    if (regle.NbCachees > 0 && CartesDonnees(e) >= 1) {
+        morceaux.push_back(Tx(TexteNbCachees) + " (" + std::to_string(std::min(+regle.NbCachees, CartesDonnees(e))) + ")");
+    } else if (e.CartesCachees && CartesDonnees(e) >= 1) {
         const bool alterne = Niveau.Famille == FamilleClassique && Niveau.Alterne == 1 &&
                              k >= PremierePlaceAlternee && k <= DernierePlaceAlternee;
         morceaux.push_back(Tx(alterne ? TexteUneSurDeux : TexteFacesCachees));
@@ -324,10 +359,14 @@ std::string DecritPlace(int n) {
     if (Niveau.CartesTypes == CartesJeu1a13) Trace("affichage texte chiffre");
     if (n < 1 || n > NbPlaces) return Blanc + Blanc;
     const TEmplacement& e = Emplacements[n];
+    const TReglePlace& regle = ReglesNiveau.Places[n];
+    if (regle.SuiteComplete) return Tx(TexteSuiteComplete);
     // A foundation that takes any first card says nothing about it.
-    const std::string premiere =
+    std::string premiere =
         e.Preums > PreumsIndifferent && e.Preums <= PreumsRoi ? Tx(167) + Blanc + CarteDeDepart(e.Preums) : "";
-    return premiere + Blanc + PartieOrdre(e.Mode) + Blanc + PartieCouleur(e.Recois);
+    if (regle.Base) premiere = Tx(TexteBase);
+    const std::string boucle = regle.Boucle ? Blanc + Tx(TexteBoucle) : "";
+    return premiere + Blanc + PartieOrdre(e.Mode) + Blanc + PartieCouleur(e.Recois) + boucle;
 }
 
 void DecritJeu() {
@@ -337,7 +376,7 @@ void DecritJeu() {
     // The foundations are places 1..4 s: four for each deck dealt.
     const int fondations = 4 * sabots;
 
-    if (Classique()) {
+    if (Classique() && ReglesNiveau.Victoire != VictoireTableVide) {
         Ligne(Tx(93) + Blanc + std::to_string(places - fondations));
         Ligne(Tx(94) + Blanc + std::to_string(fondations));
     } else {
@@ -351,10 +390,30 @@ void DecritJeu() {
     if (!Classique()) return;
 
     DecritFamille();
+    if (ReglesNiveau.AsAuxFondations) Ligne(Tx(TexteAsAuxFondations));
+    if (ReglesNiveau.RoisDessous) Ligne(Tx(TexteRoisDessous));
     LigneBlanche();
+    // Won by clearing the table: the first places are piles like the others, not foundations.
+    if (ReglesNiveau.Victoire == VictoireTableVide) {
+        Ligne(Tx(TexteTableVide));
+        DecritAutresPlaces(0);
+        return;
+    }
     Ligne(std::to_string(fondations) + Blanc + Tx(139));
     Ligne(Tx(140));
-    for (int i = 1; i <= fondations; ++i) Ligne(Tx(141) + Blanc + std::to_string(i) + ": " + DecritPlace(i));
+    for (int i = 1; i <= fondations; ++i) {
+        const TReglePlace& regle = ReglesNiveau.Places[i];
+        const std::string tete = Tx(141) + Blanc + std::to_string(i) + ":";
+        // The optional rules make a foundation's line longer than a row: it carries on below.
+        if (regle.Base || regle.Boucle) {
+            std::vector<std::string> morceaux{regle.Base ? Tx(TexteBase) : Tx(167) + Blanc + CarteDeDepart(Emplacements[i].Preums),
+                                              PartieOrdre(Emplacements[i].Mode), PartieCouleur(Emplacements[i].Recois),
+                                              regle.Boucle ? Tx(TexteBoucle) : ""};
+            morceaux.erase(std::remove(morceaux.begin(), morceaux.end(), std::string()), morceaux.end());
+            AjouteLigneCoupee(tete, morceaux);
+        } else
+            Ligne(tete + Blanc + DecritPlace(i));
+    }
     LigneBlanche();
     Ligne(Tx(142) + Blanc + std::to_string(fondations) + Blanc + Tx(141));
     DecritAutresPlaces(fondations);

@@ -187,6 +187,7 @@ TEST_F(Affichage, LeSabotGagneUneCoucheParDizaine) {
         Sabots[1].Existe = 1;
         Sabots[1].PositionX = 200;
         Sabots[1].PositionY = 300;
+        Sabots[1].NombredeTour = 2;  // an empty stock still to be gone through again keeps its slot
         for (int i = 0; i < c.cartes; ++i) EmpilerCarte(Sabots[1].Cartes, static_cast<TCarte>(i + 1));
         Image();
         if (c.couches == 0) {
@@ -198,6 +199,14 @@ TEST_F(Affichage, LeSabotGagneUneCoucheParDizaine) {
         }
         CoinHautGauche(200 + 71 + 10, 300, CouleurSlot(15));  // the turned pile's empty slot
     }
+    // Emptied by the deal and never to be gone through again: neither slot is drawn.
+    ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
+    ViderSabot(1);
+    Sabots[1].Existe = 1;
+    Sabots[1].PositionX = 200;
+    Sabots[1].PositionY = 300;
+    Image();
+    EXPECT_EQ(test::CompteCouleur(190, 280, 370, 420, CouleurSlot(15)), 0);
 }
 
 TEST_F(Affichage, LaPileRetourneeEventailleCeQuElleA) {

@@ -60,16 +60,19 @@ Comptes CompteCartes() {
 }
 
 // A run the place would build card by card, checked here without the engine's own functions.
-bool RunPermis(const TEmplacement& e, int k) {
+bool RunPermis(const TEmplacement& e, int k, const TReglePlace& regle) {
     const int n = NombreCartes(e.Cartes);
     for (int i = n - k + 1; i <= n; ++i)
         if (!e.Visibilite(i)) return false;
-    if (k == 1) return true;
+    if (k == 1 || regle.Saisie == SaisieLibre) return true;
+    if (regle.Saisie == SaisieUneCarte) return false;
     if (e.Mode != ModeMontant && e.Mode != ModeDescendant) return false;
     for (int i = n - k + 1; i < n; ++i) {
         const TCarte a = e.Cartes[i], b = e.Cartes[i + 1];
         const int pas = e.Mode == ModeMontant ? 1 : -1;
-        if (ValeurCarte(b) != ValeurCarte(a) + pas) return false;
+        const int attendu = regle.Boucle ? (ValeurCarte(a) + pas + 12) % 13 + 1 : ValeurCarte(a) + pas;
+        if (ValeurCarte(b) != attendu) return false;
+        if (regle.Saisie == SaisieMemeCouleur && CouleurCarte(a) != CouleurCarte(b)) return false;
         if (e.Recois == RecoisAlterne && EstRouge(a) == EstRouge(b)) return false;
         if ((e.Recois == RecoisMemeCouleur || RecoisUneCouleur(e.Recois)) && CouleurCarte(a) != CouleurCarte(b))
             return false;
@@ -167,10 +170,10 @@ TEST_F(ProprietesBibliotheque, LeJeuAuHasardGardeLesInvariants) {
                     const int bouton = sorte == 4 ? 1 : 0;
                     DXMouseDown(bouton);
                     if (Paquet.EnMain && Paquet.PlaceSource == p) {
-                        EXPECT_TRUE(RunPermis(avant, Paquet.Nombre)) << "paquet de " << Paquet.Nombre << " pris en " << p;
+                        EXPECT_TRUE(RunPermis(avant, Paquet.Nombre, ReglesNiveau.Places[p])) << "paquet de " << Paquet.Nombre << " pris en " << p;
                     }
                     if (VolCarte.EnVol && VolCarte.TypeVol == 5 && Coup.Source == p) {
-                        EXPECT_TRUE(RunPermis(avant, VolCarte.Nombre)) << "jeu automatique de " << p;
+                        EXPECT_TRUE(RunPermis(avant, VolCarte.Nombre, ReglesNiveau.Places[p])) << "jeu automatique de " << p;
                     }
                     if (Paquet.EnMain) {
                         const int q = places[static_cast<std::size_t>(tire(static_cast<int>(places.size())))];

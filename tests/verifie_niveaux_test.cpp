@@ -115,7 +115,7 @@ const Defaut Defauts[] = {
     {"SommeQuiNeDivisePas", "Sommes", "Treize", "LEVEL DATA", "SommeValue", "15", false, "LEVEL DATA", "SommeValue"},
     {"SommeSansTypeSomme", "Sommes", "Treize", "LEVEL DATA", "Memoiretype", "3", false, "LEVEL DATA", "Memoiretype"},
     // The first foundation moved onto the top card of the pyramid; overlapping is for pyramid cards only.
-    {"FondationSurLaPyramide", "Pyramides", "La Pyramide", "PLACE 1", "PositionX", "172", false, "PLACE 5",
+    {"FondationSurLaPyramide", "Pyramides", "La Pyramide à colonnes", "PLACE 1", "PositionX", "172", false, "PLACE 5",
      "PositionX"},
 };
 

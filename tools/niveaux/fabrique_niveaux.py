@@ -19,8 +19,13 @@ HAUT = 72           # top row (heaps grow up to 6 px above it)
 RANGEE2 = 198       # first row below the top row
 
 CARREAU, COEUR, PIQUE, TREFLE, INTERCALE, INDIFFERENT, MEMECOUL = 1, 2, 3, 4, 5, 6, 7
-MONTANT, DESCENDANT, SANS_ORDRE = 1, 2, 3
+MONTANT, DESCENDANT, SANS_ORDRE, VOISIN = 1, 2, 3, 4
+SAISIE_MEME_COULEUR, SAISIE_LIBRE, SAISIE_UNE_CARTE = 1, 2, 3
+DONNE_TOUJOURS, DONNE_SANS_VIDE = 1, 2
+TABLE_VIDE = 1
 TAS, HAUT_, DROITE, BAS, GAUCHE = 0, 1, 2, 3, 4
+COLONNE_MAX = 26     # a column spread down from the second row reaches the status line past 26 cards
+SENS_PILE = TAS      # the pile a stock turns onto: only its top card matters
 
 JOURNEES = ["Le grand tour", "Vers le nord", "Route du sud", "Escapade", "Tour des capitales",
             "Traversée", "Retour au pays", "Route de l'est", "Odyssée", "Le long périple"]
@@ -57,42 +62,53 @@ def cy(s):
 
 
 class Niveau:
-    def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1):
+    def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1, **regles):
+        """regles: the optional keys of LEVEL DATA (PairesDeTreize, Victoire, AsAuxFondations,
+        RoisDessous), written only when given so that older levels keep their exact text."""
         assert len(nom) <= 26, nom
         self.categorie, self.nom = categorie, nom
         self.entete = dict(Famille=famille, Memoiretype=memoiretype, SommeValue=sommevalue,
-                           Alterne=alterne, CartesTypes=cartestypes)
+                           Alterne=alterne, CartesTypes=cartestypes, **regles)
         self.sabots = []
         self.places = []
 
-    def sabot(self, x, y, tourne=1, tours=INFINI, forme=0):
+    def sabot(self, x, y, tourne=1, tours=INFINI, forme=0, **regles):
+        """regles: DonneRangee, RetourneSur."""
         assert len(self.sabots) < 5
         self.sabots.append(dict(Existe=1, Carteretoune=tourne, PositionX=cx(x), PositionY=cy(y),
-                                Largeur=LARGEUR_CARTE, Hauteur=HAUTEUR_CARTE, NombredeTour=tours, Forme=forme))
+                                Largeur=LARGEUR_CARTE, Hauteur=HAUTEUR_CARTE, NombredeTour=tours, Forme=forme,
+                                **regles))
 
     def place(self, x, y, nb=0, cachees=0, maxi=13, sens=BAS, preums=0, recois=INDIFFERENT, mode=SANS_ORDRE,
-              clic=1, visible=1):
+              clic=1, visible=1, **regles):
+        """regles: Saisie, Boucle, SuiteComplete, Base, NbCachees."""
         assert len(self.places) < 36, self.nom
         self.places.append(dict(Existe=1, Clickable=clic, PositionX=cx(x), PositionY=cy(y),
                                 Largeur=LARGEUR_CARTE, Hauteur=HAUTEUR_CARTE, CartesCachees=cachees,
                                 Visible=visible, CartesMax=maxi, NbCartes=nb, Sens=sens, Preums=preums,
                                 Recois=recois, Mode=mode, PeuSaisirPaquet=1 if mode in (MONTANT, DESCENDANT) else 0,
-                                Ecart=13, LastCartePX=0, LastCartePY=0))
+                                Ecart=13, LastCartePX=0, LastCartePY=0, **regles))
+
+    def jusqu_a(self, k):
+        """Leaves the places up to k - 1 unused: the next place is place k."""
+        while len(self.places) < k - 1:
+            self.places.append(None)
 
     # Building blocks.
-    def fondation(self, x, y, recois=MEMECOUL):
-        self.place(x, y, maxi=13, sens=TAS, preums=1, recois=recois, mode=MONTANT, clic=0)
+    def fondation(self, x, y, recois=MEMECOUL, clic=0, **regles):
+        self.place(x, y, maxi=13, sens=TAS, preums=1, recois=recois, mode=MONTANT, clic=clic, **regles)
 
-    def fondations(self, positions, recois=None):
+    def fondations(self, positions, recois=None, clic=0, **regles):
         for i, (x, y) in enumerate(positions):
-            self.fondation(x, y, recois[i] if recois else MEMECOUL)
+            self.fondation(x, y, recois[i] if recois else MEMECOUL, clic, **regles)
 
     def cellule(self, x, y, nb=0):
         self.place(x, y, nb=nb, maxi=1, sens=TAS)
 
-    def colonne(self, x, y, nb, maxi, recois=INTERCALE, preums=0, cachees=0, sens=BAS, visible=1):
+    def colonne(self, x, y, nb, maxi, recois=INTERCALE, preums=0, cachees=0, sens=BAS, visible=1, mode=DESCENDANT,
+                **regles):
         self.place(x, y, nb=nb, cachees=cachees, maxi=maxi, sens=sens, preums=preums, recois=recois,
-                   mode=DESCENDANT, visible=visible)
+                   mode=mode, visible=visible, **regles)
 
     def carte_seule(self, x, y, clic=1):
         """A place of the memory and sums families, or a card of a pyramid: one card, never refilled."""
@@ -110,7 +126,7 @@ class Niveau:
                           Hauteur=HAUTEUR_CARTE, CartesCachees=0, Visible=1, CartesMax=13, NbCartes=0, Sens=0,
                           Preums=0, Recois=6, Mode=3, PeuSaisirPaquet=0, Ecart=13, LastCartePX=0, LastCartePY=0)
         for k in range(36):
-            p = self.places[k] if k < len(self.places) else vide_place
+            p = self.places[k] if k < len(self.places) and self.places[k] else vide_place
             lignes += ["", "[PLACE %d]" % (k + 1)] + ["%s=%d" % kv for kv in p.items()]
         return "\r\n".join(lignes) + "\r\n"
 
@@ -131,7 +147,8 @@ def solitaire(nom, tourne=1, tours=INFINI, recois=INTERCALE, forme=0, fond_recoi
     the deck in the stock."""
     n = Niveau("Classiques", nom, 1)
     xs = rangee(centre(7, 110), 110, 7)
-    n.fondations([(x, HAUT) for x in xs[3:]], fond_recois)
+    # A card may be taken back from a foundation.
+    n.fondations([(x, HAUT) for x in xs[3:]], fond_recois, clic=1)
     for i, x in enumerate(xs):
         n.colonne(x, RANGEE2, i + 1, i + 13, recois, preums=13, cachees=cachees)
     n.sabot(xs[0], HAUT, tourne, tours, forme)
@@ -185,52 +202,229 @@ def petits_voleurs():
     return n
 
 
-def demon(nom, tourne):
-    """A reserve of thirteen cards beside four columns; the foundations start with the aces."""
+def demon(nom, tourne, reserve_cachee=1):
+    """A reserve of thirteen cards beside four columns; the first card dealt to a foundation sets
+    the rank every foundation starts from, and the order loops from the Roi to the As."""
     n = Niveau("Classiques", nom, 1)
     xs = rangee(centre(7, 110), 110, 7)
-    n.fondations([(x, HAUT) for x in xs[3:]])
-    n.place(xs[0], RANGEE2 + 6, nb=13, cachees=1, maxi=0, sens=TAS)     # the reserve
+    for i, x in enumerate(xs[3:]):
+        n.place(x, HAUT, nb=1 if i == 0 else 0, maxi=13, sens=TAS, recois=MEMECOUL, mode=MONTANT, clic=0,
+                Base=1, Boucle=1)
+    n.place(xs[0], RANGEE2 + 6, nb=13, cachees=reserve_cachee, maxi=0, sens=TAS)     # the reserve
     for x in xs[3:]:
-        n.colonne(x, RANGEE2, 1, 14, INTERCALE)
+        n.colonne(x, RANGEE2, 1, 14, INTERCALE, Boucle=1)
     n.sabot(xs[0], HAUT, tourne, INFINI)
     return n
 
 
-def chateau(nom, recois, cellules=0):
-    """Four rows each side of a column of foundations, fanned away from it; free cells at the left."""
-    n = Niveau("Classiques", nom, 1)
+def chateau(nom, recois, gauche=(7, 7, 7, 7), droite=(6, 6, 6, 6), mode=DESCENDANT, **regles):
+    """Rows each side of a column of foundations, fanned away from it; free cells at the left.
+    One card moves at a time, as in the traditional castle games."""
+    n = Niveau("Classiques", nom, 1, **regles)
     xf = (1244 - LARGEUR_CARTE) // 2
     ys = rangee(HAUT, 111, 4)
     n.fondations([(xf, y) for y in ys])
-    for i, y in enumerate(ys):
-        n.colonne(xf - 15 - LARGEUR_CARTE, y, 7, 13, recois, sens=GAUCHE)
-    for i, y in enumerate(ys):
-        n.colonne(xf + LARGEUR_CARTE + 15, y, 6, 13, recois, sens=DROITE)
-    for i in range(cellules):
+    for y, nb in zip(ys, gauche):
+        n.colonne(xf - 15 - LARGEUR_CARTE, y, nb, 13, recois, sens=GAUCHE, mode=mode, Saisie=SAISIE_UNE_CARTE)
+    for y, nb in zip(ys, droite):
+        n.colonne(xf + LARGEUR_CARTE + 15, y, nb, 13, recois, sens=DROITE, mode=mode, Saisie=SAISIE_UNE_CARTE)
+    n.sabot(40, HAUT, 1, 1)
+    return n
+
+
+def bastion():
+    """Ten columns of five all face up and two cards in cells, building up or down in suit one card
+    at a time; the foundations rise from the As."""
+    n = Niveau("Classiques", "Le Bastion", 1)
+    xs = rangee(centre(10, 100), 100, 10)
+    n.fondations([(x, HAUT) for x in xs[3:7]])
+    for x in xs:
+        n.colonne(x, RANGEE2, 5, 20, MEMECOUL, mode=VOISIN, Saisie=SAISIE_UNE_CARTE)
+    n.cellule(xs[0], HAUT, 1)
+    n.cellule(xs[1], HAUT, 1)
+    n.sabot(xs[8], HAUT, 1, 1)
+    return n
+
+
+def donjon():
+    """Eight rows each side of the foundations building down in suit, runs moving as a whole, and
+    four free cells (the rules this library long shipped under the name of a traditional game)."""
+    n = Niveau("Classiques", "Le Donjon", 1)
+    xf = (1244 - LARGEUR_CARTE) // 2
+    ys = rangee(HAUT, 111, 4)
+    n.fondations([(xf, y) for y in ys])
+    for y in ys:
+        n.colonne(xf - 15 - LARGEUR_CARTE, y, 7, 13, MEMECOUL, sens=GAUCHE)
+    for y in ys:
+        n.colonne(xf + LARGEUR_CARTE + 15, y, 6, 13, MEMECOUL, sens=DROITE)
+    for i in range(4):
         n.cellule(40 + (i % 2) * 90, HAUT + 125 + (i // 2) * 120)
     n.sabot(40, HAUT, 1, 1)
     return n
 
 
-def douzaine():
-    """Thirteen columns of four, building down whatever the suit."""
-    n = Niveau("Classiques", "La Douzaine du boulanger", 1)
+def douzaine(nom="La Douzaine du boulanger", rois_dessous=1, vide=0):
+    """Thirteen columns of four, building down whatever the suit one card at a time; the baker's
+    sends the kings to the bottom at the deal and never refills an emptied column."""
+    n = Niveau("Classiques", nom, 1, RoisDessous=rois_dessous) if rois_dessous else Niveau("Classiques", nom, 1)
     xs = rangee(centre(13, 90), 90, 13)
     n.fondations([(x, HAUT) for x in xs[9:]])
     for x in xs:
-        n.colonne(x, RANGEE2, 4, 16, INDIFFERENT)
+        n.colonne(x, RANGEE2, 4, 16, INDIFFERENT, visible=vide, Saisie=SAISIE_UNE_CARTE)
     n.sabot(xs[0], HAUT, 1, 1)
     return n
 
 
-def araignee(nom, forme, recois, fond_recois):
+def fondations_de_suites(n, nombre, x0=452, pas=88):
+    """Foundations that take only a whole run, Roi down to As, which the game moves there itself."""
+    for x in rangee(x0, pas, nombre):
+        n.place(x, HAUT, maxi=13, sens=TAS, recois=INDIFFERENT, mode=SANS_ORDRE, clic=0, SuiteComplete=1)
+
+
+def araignee(nom, forme, colonnes=10, par_colonne=(6, 6, 6, 6, 5, 5, 5, 5, 5, 5), jeux=2, donne=DONNE_SANS_VIDE):
+    """Build down in any suit, lift only runs of one suit; a press deals a card face up on every
+    column, refused while one is empty; a completed Roi-to-As run leaves for a foundation."""
     n = Niveau("Classiques", nom, 1)
+    fondations_de_suites(n, 4 * jeux, 452 if jeux == 2 else 700, 88 if jeux == 2 else 110)
+    pas = 100 if colonnes > 7 else 110
+    for x, nb in zip(rangee(centre(colonnes, pas), pas, colonnes), par_colonne):
+        n.colonne(x, RANGEE2, nb, COLONNE_MAX, INDIFFERENT, cachees=1, Saisie=SAISIE_MEME_COULEUR)
+    # The first deck only feeds the deal: the stock pressed in play lies over its empty slot.
+    for _ in range(jeux):
+        n.sabot(40, HAUT, 1, 1, forme, DonneRangee=donne)
+    return n
+
+
+def feu_follet():
+    """Spider's rules on one deck dealt in seven columns of three, two of them face down."""
+    n = araignee("Feu follet", 0, colonnes=7, par_colonne=[3] * 7, jeux=1)
+    return n
+
+
+def havre_de_l_est():
+    """Seven columns of three, two face down, building down in alternate colours; a press deals a
+    card on every column, and an empty column takes any card."""
+    n = Niveau("Classiques", "Havre de l'Est", 1)
+    xs = rangee(centre(7, 110), 110, 7)
+    n.fondations([(x, HAUT) for x in xs[3:]])
+    for x in xs:
+        n.colonne(x, RANGEE2, 3, COLONNE_MAX, INTERCALE, cachees=1)
+    n.sabot(xs[0], HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
+    return n
+
+
+def simple_simon():
+    n = Niveau("Classiques", "Simple Simon", 1)
+    fondations_de_suites(n, 4, 700, 110)
     xs = rangee(centre(10, 100), 100, 10)
-    n.fondations([(x, HAUT) for x in xs[6:]], fond_recois)
+    for x, nb in zip(xs, (8, 8, 8, 7, 6, 5, 4, 3, 2, 1)):
+        n.colonne(x, RANGEE2, nb, COLONNE_MAX, INDIFFERENT, Saisie=SAISIE_MEME_COULEUR)
+    n.sabot(40, HAUT, 1, 1)
+    return n
+
+
+def scorpion(nom="Scorpion", preums=13):
+    """Seven columns of seven, the first four with three cards face down; build down in suit, any
+    face-up card moves with the cards on it; the three cards left are dealt on the first columns.
+    An empty column takes a Roi (any card in the wasp's variant)."""
+    n = Niveau("Classiques", nom, 1)
+    fondations_de_suites(n, 4, 700, 110)
+    for i, x in enumerate(rangee(centre(7, 110), 110, 7)):
+        n.colonne(x, RANGEE2, 7, COLONNE_MAX, MEMECOUL, preums=preums, Saisie=SAISIE_LIBRE,
+                  NbCachees=3 if i < 4 else 0)
+    n.sabot(40, HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
+    return n
+
+
+def yukon(nom, recois=INTERCALE, mode=DESCENDANT):
+    """Klondike's columns with the stock dealt out: five more face-up cards on columns 2..7, and
+    any face-up card moves with the cards on it."""
+    n = Niveau("Classiques", nom, 1)
+    xs = rangee(centre(7, 110), 110, 7)
+    n.fondations([(x, HAUT) for x in xs[3:]])
     for i, x in enumerate(xs):
-        n.colonne(x, RANGEE2, 5 if i < 4 else 4, 17, recois, cachees=1)
-    n.sabot(xs[0], HAUT, 1, 3, forme)
+        n.colonne(x, RANGEE2, 1 if i == 0 else i + 5, COLONNE_MAX, recois, preums=13, mode=mode, Saisie=SAISIE_LIBRE,
+                  NbCachees=i)
+    n.sabot(xs[0], HAUT, 1, 1)
+    return n
+
+
+def gitane():
+    """Two decks, eight columns of three (two face down), building down in alternate colours; a
+    press deals a card on every column."""
+    n = Niveau("Classiques", "Gitane", 1)
+    haut_deux_jeux(n)
+    for x in rangee(centre(8, 110), 110, 8):
+        n.colonne(x, RANGEE2, 3, COLONNE_MAX, INTERCALE, cachees=1)
+    n.sabot(40, HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
+    n.sabot(240, HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
+    return n
+
+
+def roi_albert():
+    """Nine columns of one to nine cards, seven reserve cards free to play, one card at a time."""
+    n = Niveau("Classiques", "Roi Albert", 1)
+    xs = rangee(centre(9, 100), 100, 9)
+    n.fondations([(x, HAUT) for x in xs[5:]])
+    for i, x in enumerate(xs):
+        n.colonne(x, RANGEE2, i + 1, 22, INTERCALE, Saisie=SAISIE_UNE_CARTE)
+    for i in range(7):
+        n.place(30 + i * 85, HAUT, nb=1, maxi=0, sens=TAS, visible=0)
+    n.sabot(1050, 440, 1, 1)
+    return n
+
+
+def quarante_et_huit():
+    """Two decks, eight columns of five face up, building down in suit one card at a time; the
+    stock turns one card and is gone through twice."""
+    n = Niveau("Classiques", "Quarante et huit", 1)
+    haut_deux_jeux(n)
+    for x in rangee(centre(8, 110), 110, 8):
+        n.colonne(x, RANGEE2, 5, 17, MEMECOUL, Saisie=SAISIE_UNE_CARTE)
+    n.sabot(40, HAUT, 1, 2)
+    n.sabot(240, HAUT, 1, 2)
+    return n
+
+
+def golf(nom="Golf", boucle=0):
+    """Seven columns of five face up; a card goes on the pile when one rank above or below its top
+    card, whatever the suit, nothing on a Roi unless the order loops; the stock turns onto the
+    pile, once."""
+    n = Niveau("Classiques", nom, 1, Victoire=TABLE_VIDE)
+    xs = rangee(centre(7, 110), 110, 7)
+    regles = dict(Boucle=1) if boucle else {}
+    n.place(xs[1] + 110, HAUT + 20, nb=1, maxi=52, sens=SENS_PILE, recois=INDIFFERENT, mode=VOISIN, clic=0, **regles)
+    n.jusqu_a(5)     # the table to clear starts after the four places of the deck's foundations
+    for x in xs:
+        n.colonne(x, RANGEE2, 5, 0, INDIFFERENT, mode=SANS_ORDRE)
+    n.sabot(xs[0], HAUT, 1, 1, RetourneSur=1)
+    return n
+
+
+def trois_pics():
+    """Three peaks of face-up cards over a base of ten; a free card goes on the pile one rank above
+    or below its top card, the Roi and the As following each other."""
+    n = Niveau("Pyramides", "Trois Pics", 2, Victoire=TABLE_VIDE)
+    n.place(560, 440, nb=1, maxi=52, sens=SENS_PILE, recois=INDIFFERENT, mode=VOISIN, clic=0, Boucle=1)
+    n.jusqu_a(5)
+    demi = [[0, 6, 12], [-1, 1, 5, 7, 11, 13], [-2, 0, 2, 4, 6, 8, 10, 12, 14], list(range(-3, 16, 2))]
+    for r, ligne in enumerate(demi):
+        for d in ligne:
+            n.place(240 + (d + 3) * PAS_X // 2, HAUT + r * 62, nb=1, maxi=0, sens=TAS, visible=0)
+    n.sabot(380, 440, 1, 1, RetourneSur=1)
+    return n
+
+
+def pyramide_treize(nom="Pyramide", tours=3):
+    """The pyramid of 28 face-up cards: two free cards making 13 leave together, a Roi alone; the
+    stock turns onto a pile whose top card pairs too, and is gone through three times."""
+    n = Niveau("Pyramides", nom, 2, PairesDeTreize=1, Victoire=TABLE_VIDE)
+    n.place(1100, HAUT + 20, maxi=52, sens=TAS, clic=0)         # the discard
+    n.place(250, 440, maxi=52, sens=TAS)                         # the pile the stock turns onto
+    n.jusqu_a(5)
+    for x, y in triangle([1, 2, 3, 4, 5, 6, 7]):
+        n.place(420 + x, HAUT + y, nb=1, maxi=1, sens=TAS, visible=0)
+    n.sabot(80, 440, 1, tours, RetourneSur=2)
     return n
 
 
@@ -264,13 +458,18 @@ def jardin_fleuri():
 
 
 def quatre_saisons():
-    """Five heaps in a cross, building down whatever the suit, with a foundation at each corner."""
+    """Five heaps in a cross, building down whatever the suit, with a foundation at each corner;
+    the first card dealt to a foundation sets the rank every foundation starts from, and the order
+    loops from the Roi to the As. The stock may be gone through again and again, as this library
+    always let it."""
     n = Niveau("Classiques", "Les Quatre Saisons", 1)
     xc, yc = (1244 - LARGEUR_CARTE) // 2, 250
     dx, dy = 130, 150
-    n.fondations([(xc - dx, yc - dy), (xc + dx, yc - dy), (xc - dx, yc + dy), (xc + dx, yc + dy)])
+    for i, (x, y) in enumerate(((xc - dx, yc - dy), (xc + dx, yc - dy), (xc - dx, yc + dy), (xc + dx, yc + dy))):
+        n.place(x, y, nb=1 if i == 0 else 0, maxi=13, sens=TAS, recois=MEMECOUL, mode=MONTANT, clic=0, Base=1,
+                Boucle=1)
     for x, y in ((xc, yc - dy), (xc - dx, yc), (xc, yc), (xc + dx, yc), (xc, yc + dy)):
-        n.colonne(x, y + 6, 1, 13, INDIFFERENT, sens=TAS)
+        n.colonne(x, y + 6, 1, 13, INDIFFERENT, sens=TAS, Boucle=1)
     n.sabot(80, HAUT, 1, INFINI)
     return n
 
@@ -415,11 +614,28 @@ def bibliotheque():
         petits_voleurs(),
         demon("Le Démon", 3),
         demon("Le Démon à une carte", 1),
-        chateau("Le Château assiégé", INDIFFERENT),
-        chateau("La Forteresse", MEMECOUL, cellules=4),
+        demon("Canfield", 3),
+        demon("Canfield à découvert", 3, reserve_cachee=0),
+        chateau("Le Château assiégé", INDIFFERENT, gauche=(6, 6, 6, 6), AsAuxFondations=1),
+        bastion(),
+        donjon(),
+        chateau("Rues et ruelles", INDIFFERENT),
         douzaine(),
-        araignee("Araignée pique", 3, INDIFFERENT, [PIQUE] * 4),
-        araignee("Araignée deux couleurs", 5, MEMECOUL, None),
+        araignee("Araignée", 3),
+        araignee("Araignée deux couleurs", 5),
+        araignee("Araignette", 0, colonnes=7, par_colonne=range(1, 8), jeux=1),
+        simple_simon(),
+        scorpion(),
+        scorpion("La Guêpe", preums=0),
+        yukon("Yukon"),
+        yukon("Alaska", MEMECOUL, VOISIN),
+        gitane(),
+        golf(),
+        golf("Golf en boucle", boucle=1),
+        araignee("Araignée relâchée", 5, donne=DONNE_TOUJOURS),
+        feu_follet(),
+        havre_de_l_est(),
+        douzaine("La Patience espagnole", rois_dessous=0, vide=1),
         belle_lucie(),
         jardin_fleuri(),
         solitaire("Solitaire à découvert", cachees=0),
@@ -435,7 +651,9 @@ def bibliotheque():
         freecell("Huit cellules", cellules=8, colonnes=8, recois=MEMECOUL, preums=13, cellules_pleines=4),
         double_freecell(),
 
-        pyramide("La Pyramide", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=3, cellules=1),
+        pyramide("La Pyramide à colonnes", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=3, cellules=1),
+        pyramide_treize(),
+        trois_pics(),
         pyramide("La Petite Pyramide", triangle([1, 2, 3, 4, 5]), colonnes=2, cellules=2),
         pyramide("Le Diamant", rangees([1, 2, 3, 4, 3, 2, 1], [3, 2, 1, 0, 1, 2, 3]), colonnes=0, cellules=2),
         pyramide("Le Mur", rangees([7, 6, 7, 6], [0, 1, 0, 1], pas_y=70), colonnes=3),

@@ -13,6 +13,7 @@
 #include "app/demarrage.h"
 #include "app/pointeur.h"
 #include "library/remises.h"
+#include "model/codes_niveau.h"
 #include "model/coups.h"
 #include "model/donne.h"
 #include "model/familles.h"
@@ -30,13 +31,25 @@ namespace {
 
 // A move as a player makes it with the pointer.
 struct Mouvement {
-    enum class Sorte { Pile, Place, Choix } sorte;
+    enum class Sorte { Pile, Place, Choix, Appui } sorte;
     int source = 0;       // stock or place
     int nombre = 1;       // cards lifted from a place; presses on the stock before taking its top card
     int destination = 0;  // place
 };
 
 bool Famille45() { return Niveau.Famille == 4 || Niveau.Famille == 5; }
+
+// A stock whose press deals a row or turns cards onto a place: pressing it is a move of its own.
+bool AppuiSeul(int s) {
+    return ReglesNiveau.Sabots[s].DonneRangee != DonneRangeeAucune || ReglesNiveau.Sabots[s].RetourneSur != 0;
+}
+
+// A foundation slot that stands for the turned pile of such a stock can be played from.
+bool PlaceDeTalon(int p) {
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe && ReglesNiveau.Sabots[s].RetourneSur == p) return true;
+    return false;
+}
 
 int Fondations() {
     int e = 0;
@@ -198,8 +211,12 @@ bool PaquetEnOrdreSurSource() {
     const TCarte base = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
     const bool rang = e.Mode == 2 ? ValeurCarte(dessous) == ValeurCarte(base) + 1
                                   : e.Mode == 1 && ValeurCarte(dessous) + 1 == ValeurCarte(base);
+    // Only a run that could move as a whole makes cutting it pointless.
+    const int saisie = ReglesNiveau.Places[source].Saisie;
+    if (saisie == SaisieUneCarte) return false;
     const bool couleur = e.Recois == 5 ? EstRouge(dessous) != EstRouge(base)
-                                       : e.Recois != 7 || CouleurCarte(dessous) == CouleurCarte(base);
+                         : e.Recois == 7 || saisie == SaisieMemeCouleur ? CouleurCarte(dessous) == CouleurCarte(base)
+                                                                          : true;
     return rang && couleur && !AttendueSurFondation(dessous);
 }
 
@@ -239,9 +256,9 @@ bool MouvementSur(const Mouvement& m) {
         const TEmplacement& e = Emplacements[p];
         if (!e.Existe) continue;
         if (p <= fondations) {
-            if (e.Mode != 1) return false;
+            if (e.Mode != 1 || ReglesNiveau.Places[p].Boucle) return false;
             plusBas = std::min(plusBas, ValeurCarte(CarteDessus(e.Cartes)));
-        } else if (e.Mode == 1) {
+        } else if (e.Mode == 1 || e.Mode == ModeVoisin) {
             return false;  // a place building up could want the card
         }
     }
@@ -263,6 +280,15 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
     // pressing now, so no table with a merely turned stock needs keeping.
     for (int s = 1; s <= NbSabots; ++s) {
         if (!Sabots[s].Existe) continue;
+        if (AppuiSeul(s)) {
+            const int tours = Sabots[s].NombredeTour;
+            Survole(s, 0, 0, 0);
+            const std::string avant = codage::Code();
+            AppuiSurSurvol(0);
+            if (codage::Code() != avant || Sabots[s].NombredeTour != tours) coups.push_back({Mouvement::Sorte::Appui, s, 1, 0});
+            ici.Remet();
+            continue;
+        }
         const TPile cartes = Sabots[s].Cartes, retournees = Sabots[s].CartesRetournees;
         const int total = NombreCartes(cartes) + NombreCartes(retournees);
         const int pressionsMax = 2 * (total / std::max(Sabots[s].Carteretoune, 1) + 2);
@@ -290,7 +316,8 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
         const int n = NombreCartes(e.Cartes);
         // Taking a card back from a foundation (where a level lets the player) is left out of the
         // search: it multiplies the tables to look at far more than it helps to win.
-        if (!e.Existe || !e.Clickable || n == 0 || p <= Fondations() || !PlaceDegagee(p)) continue;
+        if (!e.Existe || !e.Clickable || n == 0 || (p <= Fondations() && !PlaceDeTalon(p)) || !PlaceDegagee(p))
+            continue;
         for (int k = 1; k <= n; ++k) {
             Survole(0, 0, p, k);
             Jeu.ModeClic = 2;
@@ -329,6 +356,10 @@ void Joue(const Mouvement& m) {
             Survole(0, 0, m.destination, 0);
             DXMouseUp(0);
             FaitAtterrir();
+            break;
+        case Mouvement::Sorte::Appui:
+            Survole(m.source, 0, 0, 0);
+            AppuiSurSurvol(0);
             break;
         case Mouvement::Sorte::Choix:
             Survole(0, 0, m.source, 1);
@@ -446,7 +477,9 @@ int Evaluation(const Poids& poids) {
             if (i > 1) {
                 const int dessous = ValeurCarte(e.Cartes[static_cast<std::size_t>(i - 1)]);
                 const bool suite = e.Mode == 2 ? dessous == ValeurCarte(c) + 1 : e.Mode == 1 && dessous + 1 == ValeurCarte(c);
-                if (!suite) ++ruptures;
+                const bool assortie = ReglesNiveau.Places[p].Saisie != SaisieMemeCouleur ||
+                                      CouleurCarte(e.Cartes[static_cast<std::size_t>(i - 1)]) == CouleurCarte(c);
+                if (!suite || !assortie) ++ruptures;
             }
         }
     }
@@ -480,7 +513,9 @@ bool Donne(const std::string& chemin, std::uint32_t graine, std::string& problem
     }
     for (int p = 1; p <= NbPlaces; ++p) {
         const TEmplacement& e = Emplacements[p];
-        if (e.Existe && NombreCartes(e.Cartes) != std::min(e.NbCartes, CartesParPileMax)) {
+        // Aces put on the foundations before the deal are more than those places are dealt.
+        const bool asPoses = ReglesNiveau.AsAuxFondations && p <= Fondations();
+        if (e.Existe && !asPoses && NombreCartes(e.Cartes) != std::min(e.NbCartes, CartesParPileMax)) {
             probleme = "la donne laisse la place " + std::to_string(p) + " avec " +
                        std::to_string(NombreCartes(e.Cartes)) + " cartes au lieu de " + std::to_string(e.NbCartes);
             return false;

@@ -17,6 +17,7 @@
 #include "model/carte.h"
 #include "model/regles.h"
 #include "model/score.h"
+#include "model/codes_niveau.h"
 #include "model/table.h"
 #include "platform/encodage.h"
 
@@ -71,6 +72,7 @@ struct CleAttendue {
     Sorte sorte;
     std::int64_t mini;
     std::int64_t maxi;
+    bool facultative = false;  // a later key of the format: files written before it lack it
 };
 
 constexpr std::int64_t CoordMax = 100000;
@@ -82,6 +84,10 @@ constexpr CleAttendue ClesEntete[] = {
     {"SommeValue", Sorte::Entier, 1, 728},
     {"Alterne", Sorte::Entier, 0, 1},
     {"CartesTypes", Sorte::Entier, 1, 3},
+    {"PairesDeTreize", Sorte::Booleen, 0, 1, true},
+    {"Victoire", Sorte::Entier, 0, 1, true},
+    {"AsAuxFondations", Sorte::Booleen, 0, 1, true},
+    {"RoisDessous", Sorte::Booleen, 0, 1, true},
 };
 
 constexpr CleAttendue ClesSabot[] = {
@@ -93,6 +99,8 @@ constexpr CleAttendue ClesSabot[] = {
     {"Hauteur", Sorte::Entier, 10, 200},
     {"NombredeTour", Sorte::Entier, 1, 9999},
     {"Forme", Sorte::Entier, 0, 10},
+    {"DonneRangee", Sorte::Entier, 0, 2, true},
+    {"RetourneSur", Sorte::Entier, 0, 36, true},
 };
 
 constexpr CleAttendue ClesPlace[] = {
@@ -109,11 +117,16 @@ constexpr CleAttendue ClesPlace[] = {
     {"Sens", Sorte::Entier, 0, 8},
     {"Preums", Sorte::Entier, 0, 13},
     {"Recois", Sorte::Entier, 1, 7},
-    {"Mode", Sorte::Entier, 1, 3},
+    {"Mode", Sorte::Entier, 1, 4},
     {"PeuSaisirPaquet", Sorte::Booleen, 0, 1},
     {"Ecart", Sorte::Entier, 0, 100},
     {"LastCartePX", Sorte::Entier, -CoordMax, CoordMax},
     {"LastCartePY", Sorte::Entier, -CoordMax, CoordMax},
+    {"Saisie", Sorte::Entier, 0, 3, true},
+    {"Boucle", Sorte::Booleen, 0, 1, true},
+    {"SuiteComplete", Sorte::Booleen, 0, 1, true},
+    {"Base", Sorte::Booleen, 0, 1, true},
+    {"NbCachees", Sorte::Entier, 0, 52, true},
 };
 
 template <std::size_t N>
@@ -144,16 +157,19 @@ std::optional<std::int64_t> Entier(const std::string& texte) {
 struct ValeursSabot {
     bool existe = false;
     int carteretoune = 1, x = 0, y = 0, largeur = 71, hauteur = 101, tours = 1, forme = 0;
+    bool sansPileRetournee = false;  // a row deal, or cards turned onto a place
 };
 
 struct ValeursPlace {
     bool existe = false, clickable = false, cachees = false, visible = true, paquet = false;
     int x = 0, y = 0, largeur = 71, hauteur = 101, cartesMax = 13, nbCartes = 0, sens = 0, preums = 0, recois = 6,
         mode = 3, ecart = 13;
+    bool suiteComplete = false;
 };
 
 struct ValeursNiveau {
     int famille = 1, memoiretype = 0, sommeValue = 26, alterne = 0, cartesTypes = 1;
+    bool paires = false, tableVide = false;
     std::array<ValeursSabot, NbSabots + 1> sabots{};
     std::array<ValeursPlace, NbPlaces + 1> places{};
     int stocks = 0;
@@ -232,7 +248,7 @@ public:
             for (const CleAttendue& c : cles) {
                 const auto k = it->second.cles.find(Minuscules(c.nom));
                 if (k == it->second.cles.end()) {
-                    Signale(nom, c.nom, "clé absente");
+                    if (!c.facultative) Signale(nom, c.nom, "clé absente");
                     continue;
                 }
                 if (c.sorte == Sorte::Chaine) continue;
@@ -260,6 +276,8 @@ public:
             if (cle == "SommeValue") v.sommeValue = n;
             if (cle == "Alterne") v.alterne = n;
             if (cle == "CartesTypes") v.cartesTypes = n;
+            if (cle == "PairesDeTreize") v.paires = n != 0;
+            if (cle == "Victoire") v.tableVide = n == VictoireTableVide;
         });
         for (int k = 1; k <= NbSabots; ++k) {
             ValeursSabot& s = v.sabots[static_cast<std::size_t>(k)];
@@ -276,6 +294,7 @@ public:
                     s.tours = n;
                 }
                 if (cle == "Forme") s.forme = n;
+                if ((cle == "DonneRangee" || cle == "RetourneSur") && n != 0) s.sansPileRetournee = true;
             });
         }
         for (int k = 1; k <= NbPlaces; ++k) {
@@ -295,6 +314,7 @@ public:
                 if (cle == "Preums") p.preums = n;
                 if (cle == "Recois") p.recois = n;
                 if (cle == "Mode") p.mode = n;
+                if (cle == "SuiteComplete") p.suiteComplete = n != 0;
                 if (cle == "PeuSaisirPaquet") p.paquet = n != 0;
                 if (cle == "Ecart") p.ecart = n;
             });
@@ -330,6 +350,9 @@ std::array<int, 4> CouleursDuJeu(int forme) {
 // Whether the place, alone on an empty table, takes the thirteen cards of `couleur` one by one
 // in order (As up or Roi down) by the game's own acceptance rule, ending complete.
 bool RecoitSuiteComplete(const ValeursPlace& v, int cartesTypes, int couleur, bool montant) {
+    // A place taking whole runs gets them by the engine's own removal of completed runs.
+    if (v.suiteComplete) return true;
+    ReglesNiveau = TReglesNiveau{};
     ViderEmplacement(1);
     TEmplacement& e = Emplacements[1];
     e.Existe = 1;
@@ -531,17 +554,26 @@ int CartesAuPlus(const ValeursNiveau& v, const ValeursPlace& p) {
 
 void ValideDisposition(Lecteur& l, const ValeursNiveau& v) {
     std::vector<Element> elements;
+    int demandees = 0;
+    for (int k = 1; k <= NbPlaces; ++k)
+        if (v.places[static_cast<std::size_t>(k)].existe) demandees += v.places[static_cast<std::size_t>(k)].nbCartes;
+    int rang = 0;
     for (int k = 1; k <= NbSabots; ++k) {
         const ValeursSabot& s = v.sabots[static_cast<std::size_t>(k)];
         if (!s.existe) continue;
+        // A stock the deal empties and no press can refill is not drawn once the game starts.
+        const bool videParLaDonne = demandees >= 52 * ++rang && (s.tours <= 1 || s.sansPileRetournee);
+        if (videParLaDonne) continue;
         const int x = EchelleX(s.x), y = EchelleY(s.y);
         // Face-down pile: one layer per ten cards, each a pixel up and right; the turned pile
         // beside it fans `Carteretoune` cards ten pixels apart.
         Rectangle r = Carte(x, y, s.largeur, s.hauteur);
         r = Union(r, Carte(x + 6, y - 6, 0, 0));
         const int xr = x + s.largeur + 10;
-        r = Union(r, Carte(xr, y, s.largeur, s.hauteur));
-        r = Union(r, Carte(xr + 6 + 10 * (s.carteretoune - 1), y - 6, 0, 0));
+        if (!s.sansPileRetournee) {
+            r = Union(r, Carte(xr, y, s.largeur, s.hauteur));
+            r = Union(r, Carte(xr + 6 + 10 * (s.carteretoune - 1), y - 6, 0, 0));
+        }
         elements.push_back({NomSabot(k), r, Carte(x, y, 0, 0), false, 0, x, y});
     }
     for (int k = 1; k <= NbPlaces; ++k) {
@@ -615,7 +647,8 @@ void ValideRegles(Lecteur& l, const ValeursNiveau& v) {
         }
     }
     if (v.famille <= 3) {
-        ValideFondations(l, v);
+        // A game won by clearing the table has no foundations to complete.
+        if (!v.tableVide && !v.paires) ValideFondations(l, v);
         bool saisissable = false;
         for (int k = 1; k <= NbPlaces; ++k) saisissable = saisissable || (v.places[static_cast<std::size_t>(k)].existe &&
                                                                           v.places[static_cast<std::size_t>(k)].clickable);

@@ -1,0 +1,11 @@
+// Stock presses that deal a row of cards or turn cards onto a place instead of the turned pile.
+#pragma once
+
+// Carries out a press on a stock whose level rules give it one of these presses; false when the
+// stock turns onto its own turned pile as usual.
+bool AppuiTalonRegle(int sabot);
+// An empty stock that no press can ever refill: it only held the deck for the deal, so it is
+// neither drawn nor pressed.
+bool SabotInerte(int sabot);
+// The stock turns its cards beside itself (not onto a place, nor as a row deal).
+bool PileRetourneeUtilisee(int sabot);

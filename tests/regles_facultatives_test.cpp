@@ -1,0 +1,490 @@
+// The optional level rules, each on a small table played through the real pointer handlers and
+// frame loop, then the traditional games that use them, played from their shipped level files.
+#include <string>
+#include <vector>
+
+#include "app/demarrage.h"
+#include "app/evenements.h"
+#include "app/pointeur.h"
+#include "model/codes_niveau.h"
+#include "model/niveau.h"
+#include "model/regles.h"
+#include "model/score.h"
+#include "model/talons.h"
+#include "modele_outils.h"
+#include "outils_niveau_test.h"
+#include "outils_test.h"
+#include "platform/encodage.h"
+#include "platform/surface.h"
+
+namespace {
+
+using namespace test::modele;
+
+class ReglesFacultatives : public test::TestJeu {
+protected:
+    void SetUp() override {
+        test::TestJeu::SetUp();
+        ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
+        TextesNumerotes();
+        Niveau.Famille = FamilleClassique;
+        Jeu.NomPartie = "Essai";
+    }
+    void TearDown() override { plateforme::TermineSurface(); }
+
+    // A column spread downwards at (x, 300).
+    static TEmplacement& Colonne(int k, int x, std::initializer_list<TCarte> cartes, DefPlace d = {}, int caches = 0) {
+        d.X = x;
+        d.Y = 300;
+        TEmplacement& e = Place(k, cartes, d, caches);
+        e.Sens = 3;
+        return e;
+    }
+    // A heap at (x, 100) where only the top card shows.
+    static TEmplacement& Tas(int k, int x, std::initializer_list<TCarte> cartes, DefPlace d = {}) {
+        d.X = x;
+        d.Y = 100;
+        TEmplacement& e = Place(k, cartes, d);
+        e.Sens = SensAucun;
+        return e;
+    }
+    static void Repos() {
+        for (int i = 0; i < 500 && (VolCarte.EnVol || Jeu.DonneEnCours); ++i) test::Image();
+        test::Image();
+    }
+    // A point on card i (0 = bottom) of place p, clear of the card above it.
+    static int X(int p) { return Emplacements[p].PositionX + 20; }
+    static int Y(int p, int i) {
+        const TEmplacement& e = Emplacements[p];
+        if (e.Sens == SensAucun) return e.LastCartePY + 20;
+        return e.PositionY + e.Ecart * i + 5;
+    }
+    static int YDessus(int p) { return Y(p, std::max(NombreCartes(Emplacements[p].Cartes) - 1, 0)); }
+    static void Glisse(int p, int i, int q) {
+        test::PointeSur(X(p), Y(p, i));
+        DXMouseDown(0);
+        DXMouseMove(X(q) + 3, YDessus(q) + 3);
+        test::Image();
+        DXMouseUp(0);
+        Repos();
+    }
+    static void AppuieSabot(int s) {
+        test::PointeSur(Sabots[s].PositionX + 20, Sabots[s].PositionY + 20);
+        DXMouseDown(0);
+        DXMouseUp(0);
+        Repos();
+    }
+    static std::string Message() { return Etat.Message.Actif ? Etat.Message.Texte : ""; }
+    static int NbPris(int p, int i) {
+        test::PointeSur(X(p), Y(p, i));
+        return Pointeur.NbPris;
+    }
+};
+
+TEST_F(ReglesFacultatives, SaisieDitCeQuiSeSouleve) {
+    struct Cas {
+        const char* nom;
+        int saisie;
+        DefPlace regle;
+        std::vector<TCarte> cartes;
+        int touchee;  // 0-based
+        int pris;
+    };
+    const DefPlace ToutesCouleurs{RecoisIndifferent, ModeDescendant, 0, 26};
+    const DefPlace Alternee{RecoisAlterne, ModeDescendant, 0, 26};
+    const Cas cas[] = {
+        {"meme couleur : suite d'une couleur", SaisieMemeCouleur, ToutesCouleurs, {Pi(9), Pi(8), Pi(7)}, 0, 3},
+        {"meme couleur : suite melee", SaisieMemeCouleur, ToutesCouleurs, {Co(9), Pi(8)}, 0, 0},
+        {"meme couleur : la carte du dessus seule", SaisieMemeCouleur, ToutesCouleurs, {Co(9), Pi(8)}, 1, 1},
+        {"libre : dans n'importe quel ordre", SaisieLibre, Alternee, {Pi(9), Pi(2), Co(12)}, 0, 3},
+        {"une carte : pas de suite", SaisieUneCarte, Alternee, {Pi(9), Co(8)}, 0, 0},
+        {"une carte : celle du dessus", SaisieUneCarte, Alternee, {Pi(9), Co(8)}, 1, 1},
+        {"suite ordinaire", SaisieSuite, ToutesCouleurs, {Co(9), Pi(8)}, 0, 2},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        TEmplacement& e = Colonne(5, 100, {}, c.regle);
+        for (std::size_t i = 0; i < c.cartes.size(); ++i) e.Cartes[static_cast<int>(i) + 1] = c.cartes[i];
+        ReglesNiveau.Places[5].Saisie = c.saisie;
+        Repos();
+        EXPECT_EQ(NbPris(5, c.touchee), c.pris);
+    }
+}
+
+TEST_F(ReglesFacultatives, UnePaquetSouleveLibrementSePoseParSaCarteDuBas) {
+    // Yukon: the Huit de Coeur under an unordered pair goes onto the Neuf de Pique.
+    const DefPlace Alternee{RecoisAlterne, ModeDescendant, PreumsRoi, 26};
+    Colonne(5, 100, {Tr(2), Co(8), Pi(3), Ca(12)}, Alternee, 1);
+    Colonne(6, 250, {Pi(9)}, Alternee);
+    ReglesNiveau.Places[5].Saisie = ReglesNiveau.Places[6].Saisie = SaisieLibre;
+    Repos();
+    Glisse(5, 1, 6);
+    EXPECT_EQ(Contenu(6), (std::vector<int>{Pi(9), Co(8), Pi(3), Ca(12)}));
+    EXPECT_EQ(Contenu(5), (std::vector<int>{Tr(2)}));
+    EXPECT_TRUE(Emplacements[5].Visibilite(1)) << "the card left on top turns face up";
+    // The face-down card cannot be taken with the others.
+    Colonne(7, 400, {Tr(5), Co(4)}, Alternee, 1);
+    ReglesNiveau.Places[7].Saisie = SaisieLibre;
+    Repos();
+    test::PointeSur(X(7), Y(7, 0));
+    DXMouseDown(0);
+    EXPECT_FALSE(Paquet.EnMain);
+    DXMouseUp(0);
+    Repos();
+}
+
+TEST_F(ReglesFacultatives, VoisinPrendUnRangDePlusOuDeMoinsEtBoucleReliLeRoiEtLAs) {
+    struct Cas {
+        TCarte dessus, posee;
+        bool boucle;
+        bool prise;
+    };
+    const Cas cas[] = {
+        {Co(8), Pi(7), false, true},  {Co(8), Tr(9), false, true},   {Co(8), Pi(10), false, false},
+        {Co(8), Ca(8), false, false}, {Co(13), Pi(1), false, false}, {Co(13), Pi(1), true, true},
+        {Co(1), Pi(13), true, true},  {Co(1), Pi(13), false, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.dessus) + " <- " + std::to_string(c.posee) + (c.boucle ? " boucle" : ""));
+        test::EtatNeuf();
+        TextesNumerotes();
+        Niveau.Famille = FamilleClassique;
+        Jeu.NomPartie = "Essai";
+        Tas(1, 300, {c.dessus}, {RecoisIndifferent, ModeVoisin, 0, 52});
+        ReglesNiveau.Places[1].Boucle = c.boucle ? 1 : 0;
+        Colonne(5, 100, {c.posee});
+        Repos();
+        Glisse(5, 0, 1);
+        EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), c.prise ? 2 : 1);
+        if (!c.prise) {
+            EXPECT_EQ(Message(), "texte 218");
+        }
+    }
+}
+
+TEST_F(ReglesFacultatives, UneSuiteCompleteRejointSaFondationEtRienDAutre) {
+    Tas(1, 300, {});
+    ReglesNiveau.Places[1].SuiteComplete = 1;
+    const DefPlace ToutesCouleurs{RecoisIndifferent, ModeDescendant, 0, 26};
+    TEmplacement& e = Colonne(5, 100, {Co(5)}, ToutesCouleurs, 1);
+    for (int r = 13; r >= 2; --r) EmpilerCarte(e.Cartes, Pi(r));
+    Colonne(6, 250, {Pi(1)}, ToutesCouleurs);
+    Colonne(7, 400, {Co(3)}, ToutesCouleurs);
+    for (int p = 5; p <= 7; ++p) ReglesNiveau.Places[p].Saisie = SaisieMemeCouleur;
+    Repos();
+    // A single card is refused by the foundation.
+    Glisse(7, 0, 1);
+    EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), 0);
+    EXPECT_EQ(Message(), "texte 217");
+    // The As completes the run: the thirteen cards leave for the foundation by themselves.
+    Glisse(6, 0, 5);
+    EXPECT_EQ(Contenu(5), (std::vector<int>{Co(5)}));
+    EXPECT_TRUE(Emplacements[5].Visibilite(1));
+    EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), 13);
+    EXPECT_TRUE(CompletePlace(1));
+}
+
+TEST_F(ReglesFacultatives, DonneRangeePoseUneCarteVisibleSurChaqueColonne) {
+    struct Cas {
+        int regle;
+        bool colonneVide;
+        bool donne;
+    };
+    const Cas cas[] = {{DonneRangeeToujours, false, true},
+                       {DonneRangeeToujours, true, true},
+                       {DonneRangeeSansVide, false, true},
+                       {DonneRangeeSansVide, true, false}};
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(std::to_string(c.regle) + (c.colonneVide ? " avec une colonne vide" : ""));
+        test::EtatNeuf();
+        TextesNumerotes();
+        Niveau.Famille = FamilleClassique;
+        Jeu.NomPartie = "Essai";
+        Sabot(1, {Tr(1), Tr(2), Tr(3), Tr(4)});
+        Sabots[1].PositionX = 20;
+        Sabots[1].PositionY = 100;
+        ReglesNiveau.Sabots[1].DonneRangee = c.regle;
+        for (int f = 1; f <= 4; ++f) Tas(f, 400 + 90 * f, {});
+        Colonne(5, 100, {Co(9)}, {}, 1);
+        Colonne(6, 250, {Co(8)});
+        if (c.colonneVide)
+            Colonne(7, 400, {});
+        else
+            Colonne(7, 400, {Co(7)});
+        Repos();
+        AppuieSabot(1);
+        if (c.donne) {
+            // The stock's top card goes first, to the first column, each face up.
+            EXPECT_EQ(Contenu(5), (std::vector<int>{Co(9), Tr(4)}));
+            EXPECT_TRUE(Emplacements[5].Visibilite(2));
+            EXPECT_EQ(CarteDessus(Emplacements[7].Cartes), Tr(2));
+            EXPECT_EQ(Contenu(Sabots[1].Cartes), (std::vector<int>{Tr(1)}));
+            EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), 0);
+        } else {
+            EXPECT_EQ(NombreCartes(Sabots[1].Cartes), 4);
+            EXPECT_EQ(Message(), "texte 219");
+        }
+    }
+}
+
+TEST_F(ReglesFacultatives, RetourneSurPoseLesCartesSurLaPlaceEtLesReprendPourUnNouveauPassage) {
+    Sabot(1, {Tr(1), Tr(2)}, {}, 1, 2);
+    Sabots[1].PositionX = 20;
+    Sabots[1].PositionY = 100;
+    ReglesNiveau.Sabots[1].RetourneSur = 2;
+    Tas(2, 300, {});
+    Repos();
+    AppuieSabot(1);
+    AppuieSabot(1);
+    EXPECT_EQ(Contenu(2), (std::vector<int>{Tr(2), Tr(1)}));
+    EXPECT_TRUE(Emplacements[2].Visibilite(2));
+    // Empty stock: its second pass takes the cards back, the first one turned on top.
+    AppuieSabot(1);
+    EXPECT_EQ(NombreCartes(Emplacements[2].Cartes), 0);
+    EXPECT_EQ(CarteDessus(Sabots[1].Cartes), Tr(2));
+    AppuieSabot(1);
+    AppuieSabot(1);
+    // Its passes used up, the empty stock can do nothing more: it is no longer drawn nor pressed.
+    EXPECT_TRUE(SabotInerte(1));
+    AppuieSabot(1);
+    EXPECT_EQ(NombreCartes(Emplacements[2].Cartes), 2);
+}
+
+TEST_F(ReglesFacultatives, PairesDeTreizeRetirentDeuxCartesDegageesOuUnRoi) {
+    struct Cas {
+        const char* nom;
+        int source, destination;
+        bool retire;
+        const char* message;
+    };
+    const Cas cas[] = {
+        {"six et sept", 6, 5, true, ""},
+        {"six et huit", 7, 5, false, "texte 215"},
+        {"un Roi seul sur la defausse", 8, 1, true, ""},
+        {"une Dame seule sur la defausse", 9, 1, false, "texte 216"},
+        {"la carte qui recouvrait l'autre", 11, 10, false, "texte 215"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        test::EtatNeuf();
+        TextesNumerotes();
+        Niveau.Famille = FamillePyramides;
+        Jeu.NomPartie = "Essai";
+        ReglesNiveau.PairesDeTreize = 1;
+        Tas(1, 1000, {});
+        Tas(5, 100, {Co(7)});
+        Tas(6, 200, {Pi(6)});
+        Tas(7, 300, {Pi(8)});
+        Tas(8, 400, {Tr(13)});
+        Tas(9, 500, {Tr(12)});
+        Tas(10, 700, {Co(5)});
+        Place(11, {Ca(8)}, {RecoisIndifferent, ModeIndifferent, 0, 1, true, true, 720, 140}).Sens = SensAucun;
+        Repos();
+        const int avant = NombreCartes(Emplacements[1].Cartes);
+        Glisse(c.source, 0, c.destination);
+        const int retirees = NombreCartes(Emplacements[1].Cartes) - avant;
+        EXPECT_EQ(retirees, c.retire ? (c.destination == 1 ? 1 : 2) : 0);
+        if (c.retire) {
+            EXPECT_EQ(NombreCartes(Emplacements[c.source].Cartes), 0);
+        }
+        EXPECT_EQ(Message(), c.message);
+    }
+}
+
+// A level file on disk, read by the game's own reader.
+class NiveauFacultatif : public ReglesFacultatives {
+protected:
+    static void Charge(const std::string& entete, const std::string& sabot, const std::string& place5) {
+        std::string t = test::NiveauClassique();
+        const auto ajoute = [&](const std::string& section, const std::string& cles) {
+            const std::size_t p = t.find(section);
+            t.insert(p + section.size() + 1, cles);
+        };
+        ajoute("[LEVEL DATA]", entete);
+        ajoute("[SABOT 1]", sabot);
+        ajoute("[PLACE 5]", place5);
+        const std::string chemin = test::DossierTemporaire() + "niveau.qdr";
+        test::EcritFichier(chemin, t);
+        ASSERT_TRUE(ChargeNiveau(chemin));
+    }
+};
+
+TEST_F(NiveauFacultatif, SansLesNouvellesClesRienNeChange) {
+    Charge("", "", "");
+    EXPECT_EQ(ReglesNiveau.PairesDeTreize, 0);
+    EXPECT_EQ(ReglesNiveau.Victoire, VictoireFondations);
+    EXPECT_EQ(ReglesNiveau.AsAuxFondations, 0);
+    EXPECT_EQ(ReglesNiveau.RoisDessous, 0);
+    EXPECT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeAucune);
+    EXPECT_EQ(ReglesNiveau.Sabots[1].RetourneSur, 0);
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const TReglePlace& r = ReglesNiveau.Places[p];
+        EXPECT_EQ(r.Saisie + r.Boucle + r.SuiteComplete + r.Base + r.NbCachees, 0) << "place " << p;
+    }
+}
+
+TEST_F(NiveauFacultatif, LesClesSontLuesEtBornees) {
+    Charge("PairesDeTreize=1\nVictoire=7\nAsAuxFondations=1\nRoisDessous=1\n", "DonneRangee=2\nRetourneSur=40\n",
+           "Saisie=2\nBoucle=1\nSuiteComplete=1\nBase=1\nNbCachees=3\n");
+    EXPECT_EQ(ReglesNiveau.PairesDeTreize, 1);
+    EXPECT_EQ(ReglesNiveau.Victoire, VictoireTableVide);
+    EXPECT_EQ(ReglesNiveau.AsAuxFondations, 1);
+    EXPECT_EQ(ReglesNiveau.RoisDessous, 1);
+    EXPECT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeSansVide);
+    EXPECT_EQ(ReglesNiveau.Sabots[1].RetourneSur, NbPlaces);
+    const TReglePlace& r = ReglesNiveau.Places[5];
+    EXPECT_EQ(r.Saisie, SaisieLibre);
+    EXPECT_EQ(r.Boucle, 1);
+    EXPECT_EQ(r.SuiteComplete, 1);
+    EXPECT_EQ(r.Base, 1);
+    EXPECT_EQ(r.NbCachees, 3);
+}
+
+TEST_F(NiveauFacultatif, LaDonneCacheLeNombreDeCartesDemande) {
+    Charge("", "", "NbCachees=1\n");
+    ASSERT_TRUE(test::JoueDonne());
+    // Place 5 gets a single card: with one face-down card asked, that card lies face down.
+    EXPECT_FALSE(Emplacements[5].Visibilite(1));
+}
+
+// The shipped games that bear traditional names, started from their level files.
+class JeuxTraditionnels : public ReglesFacultatives {
+protected:
+    static void Demarre(const std::string& categorie, const std::string& jeu) {
+        Etat.DossierProgramme = test::DossierConstruction();
+        const std::string chemin = test::DossierConstruction() + "bin/" + categorie + "/" + jeu + ".qdr";
+        ASSERT_TRUE(DemarrePartieFichier(plateforme::Utf8VersCp1252(chemin)));
+        ASSERT_TRUE(test::JoueDonne());
+        Repos();
+        TextesNumerotes();
+    }
+    static int CartesSurTable() {
+        int n = 0;
+        for (int p = 1; p <= NbPlaces; ++p) n += NombreCartes(Emplacements[p].Cartes);
+        return n;
+    }
+    // Cards of a pile set by hand, all face up.
+    static void Pose(int p, std::initializer_list<TCarte> cartes) {
+        TEmplacement& e = Emplacements[p];
+        e.Cartes.fill(0);
+        int i = 1;
+        for (TCarte c : cartes) e.Cartes[i++] = c;
+        for (int j = 1; j <= 53; ++j) e.DefinirVisibilite(j, true);
+    }
+};
+
+TEST_F(JeuxTraditionnels, AraigneeDonneDixCartesEtRangeUneSuiteComplete) {
+    Demarre("Classiques", "Araignée");
+    EXPECT_EQ(CartesSurTable(), 54);
+    const int sabot = 2;  // the first deck only fed the deal
+    EXPECT_EQ(NombreCartes(Sabots[1].Cartes), 0);
+    AppuieSabot(sabot);
+    EXPECT_EQ(CartesSurTable(), 64);
+    for (int p = 9; p <= 18; ++p) EXPECT_TRUE(Emplacements[p].Visibilite(NombreCartes(Emplacements[p].Cartes)));
+    // A Roi-to-Deux run of spades with the As beside it: the As completes it and it leaves.
+    Pose(9, {Pi(13), Pi(12), Pi(11), Pi(10), Pi(9), Pi(8), Pi(7), Pi(6), Pi(5), Pi(4), Pi(3), Pi(2)});
+    Pose(10, {Pi(1)});
+    Repos();
+    Glisse(10, 0, 9);
+    EXPECT_EQ(NombreCartes(Emplacements[9].Cartes), 0);
+    EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), 13);
+    // An empty column: the next press is refused.
+    const int avant = NombreCartes(Sabots[sabot].Cartes);
+    AppuieSabot(sabot);
+    EXPECT_EQ(NombreCartes(Sabots[sabot].Cartes), avant);
+    EXPECT_EQ(Message(), "texte 219");
+}
+
+TEST_F(JeuxTraditionnels, PyramideRetireSixEtSeptMaisPasSixEtHuit) {
+    Demarre("Pyramides", "Pyramide");
+    EXPECT_EQ(CartesSurTable(), 28);
+    // The bottom row, places 26..32, is free.
+    Pose(26, {Co(6)});
+    Pose(27, {Pi(8)});
+    Pose(28, {Tr(7)});
+    Repos();
+    Glisse(26, 0, 27);
+    EXPECT_EQ(NombreCartes(Emplacements[27].Cartes), 1);
+    Glisse(26, 0, 28);
+    EXPECT_EQ(NombreCartes(Emplacements[26].Cartes) + NombreCartes(Emplacements[28].Cartes), 0);
+    EXPECT_EQ(NombreCartes(Emplacements[PlaceDefausse].Cartes), 2);
+}
+
+TEST_F(JeuxTraditionnels, GolfPrendUnSeptOuUnNeufSurUnHuitEtSeGagneTableVide) {
+    Demarre("Classiques", "Golf");
+    struct Cas {
+        TCarte carte;
+        bool prise;
+    };
+    for (const Cas& c : {Cas{Pi(7), true}, Cas{Tr(9), true}, Cas{Co(10), false}, Cas{Ca(8), false}}) {
+        SCOPED_TRACE(c.carte);
+        Pose(1, {Co(8)});
+        Pose(5, {Tr(2), c.carte});
+        Repos();
+        Glisse(5, 1, 1);
+        EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), c.prise ? 2 : 1);
+    }
+    // The stock turns onto the pile.
+    const int pile = NombreCartes(Emplacements[1].Cartes);
+    AppuieSabot(1);
+    EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), pile + 1);
+    for (int p = 5; p <= 11; ++p) Pose(p, {});
+    VerifieVictoire();
+    EXPECT_TRUE(Jeu.PartieGagnee);
+}
+
+TEST_F(JeuxTraditionnels, YukonDeplaceUneCarteVisibleCouverteAvecSesCartes) {
+    Demarre("Classiques", "Yukon");
+    for (int i = 0; i < 7; ++i) {
+        const TEmplacement& e = Emplacements[5 + i];
+        EXPECT_EQ(NombreCartes(e.Cartes), i == 0 ? 1 : i + 5);
+        for (int k = 1; k <= NombreCartes(e.Cartes); ++k) EXPECT_EQ(e.Visibilite(k), k > i) << "colonne " << i;
+    }
+    Pose(5, {Pi(9)});
+    Pose(6, {Co(8), Tr(2), Ca(13)});
+    Repos();
+    Glisse(6, 0, 5);
+    EXPECT_EQ(Contenu(5), (std::vector<int>{Pi(9), Co(8), Tr(2), Ca(13)}));
+}
+
+TEST_F(JeuxTraditionnels, CanfieldCommenceSesFondationsALaPremiereCarteDonnee) {
+    Demarre("Classiques", "Canfield");
+    const TCarte base = CarteDessus(Emplacements[1].Cartes);
+    ASSERT_NE(base, 0);
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(Emplacements[f].Preums, ValeurCarte(base)) << "fondation " << f;
+    // Another suit's card of that rank starts an empty foundation; the next rank up does not.
+    const TCarte memeRang = static_cast<TCarte>((base + 13 - 1) % 52 + 1);
+    const TCarte suivante = static_cast<TCarte>(ValeurCarte(memeRang) == 13 ? memeRang - 12 : memeRang + 1);
+    Pose(6, {suivante});
+    Pose(7, {memeRang});
+    Repos();
+    Glisse(6, 0, 2);
+    EXPECT_EQ(NombreCartes(Emplacements[2].Cartes), 0);
+    Glisse(7, 0, 2);
+    EXPECT_EQ(NombreCartes(Emplacements[2].Cartes), 1);
+    // Its order loops: from a Roi the foundation goes on with the As.
+    Pose(3, {Pi(12), Pi(13)});
+    Pose(8, {Pi(1)});
+    Repos();
+    Glisse(8, 0, 3);
+    EXPECT_EQ(NombreCartes(Emplacements[3].Cartes), 3);
+}
+
+TEST_F(JeuxTraditionnels, LaDonnePlaceLesAsEtLesRois) {
+    Demarre("Classiques", "Le Château assiégé");
+    for (int f = 1; f <= 4; ++f) EXPECT_EQ(ValeurCarte(CarteDessus(Emplacements[f].Cartes)), 1) << "fondation " << f;
+    for (int p = 5; p <= 12; ++p) EXPECT_EQ(NombreCartes(Emplacements[p].Cartes), 6) << "rangée " << p;
+
+    Demarre("Classiques", "La Douzaine du boulanger");
+    for (int p = 5; p <= 17; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        bool autreVue = false;
+        for (int i = 1; i <= NombreCartes(e.Cartes); ++i) {
+            const bool roi = ValeurCarte(e.Cartes[i]) == PreumsRoi;
+            EXPECT_FALSE(roi && autreVue) << "colonne " << p << " : un Roi au-dessus d'une autre carte";
+            autreVue = autreVue || !roi;
+        }
+    }
+}
+
+}  // namespace
