@@ -39,9 +39,11 @@ constexpr int DonneRangeeAucune = 0;
 constexpr int DonneRangeeToujours = 1;
 constexpr int DonneRangeeSansVide = 2;
 
-// TReglesNiveau.Victoire: complete foundations, or every place after the foundations emptied.
+// TReglesNiveau.Victoire: complete foundations, every place after the foundations emptied, or
+// only their aces left.
 constexpr int VictoireFondations = 0;
 constexpr int VictoireTableVide = 1;
+constexpr int VictoireAsSeuls = 2;  // the stocks empty and nothing but aces left after the foundations
 
 // A complete run of one suit, the Roi down to the As.
 constexpr int CartesParSuite = 13;

@@ -46,7 +46,7 @@ void LitEntete(const plateforme::FichierIni& ini) {
     // The optional rules: a file without them plays as it always has.
     ReglesNiveau.PairesDeTreize = ini.LitBooleen(s, "PairesDeTreize", false) ? 1 : 0;
     ReglesNiveau.Victoire = Borne(ini.LitEntier(s, "Victoire", VictoireFondations), VictoireFondations,
-                                  VictoireTableVide, s, "Victoire");
+                                  VictoireAsSeuls, s, "Victoire");
     ReglesNiveau.AsAuxFondations = ini.LitBooleen(s, "AsAuxFondations", false) ? 1 : 0;
     ReglesNiveau.RoisDessous = ini.LitBooleen(s, "RoisDessous", false) ? 1 : 0;
 }
@@ -98,6 +98,7 @@ void LitPlace(const plateforme::FichierIni& ini, int k) {
     regle.SuiteComplete = ini.LitBooleen(s, "SuiteComplete", false) ? 1 : 0;
     regle.Base = ini.LitBooleen(s, "Base", false) ? 1 : 0;
     regle.NbCachees = Borne(ini.LitEntier(s, "NbCachees", 0), 0, CartesParPileMax, s, "NbCachees");
+    regle.DefausseBasse = ini.LitBooleen(s, "DefausseBasse", false) ? 1 : 0;
 }
 
 }  // namespace

@@ -49,6 +49,17 @@ bool AccepteCartePaire(int destination, TCarte carte, int n) {
     return accepte;
 }
 
+// Another place after the foundations shows a higher card of the same suit, the As highest.
+bool PlusHauteVisible(TCarte carte) {
+    const auto force = [](TCarte c) { return ValeurCarte(c) == 1 ? PreumsRoi + 1 : ValeurCarte(c); };
+    for (int q = DernierePlaceFondation() + 1; q <= NbPlaces; ++q) {
+        if (!Emplacements[q].Existe || q == Coup.Source) continue;
+        const TCarte dessus = CarteDessus(Emplacements[q].Cartes);
+        if (dessus != 0 && CouleurCarte(dessus) == CouleurCarte(carte) && force(dessus) > force(carte)) return true;
+    }
+    return false;
+}
+
 // The packet is one suit's whole run, its base the Roi.
 bool SuiteCompleteEnMain(int n) {
     if (n != CartesParSuite) return false;
@@ -85,6 +96,7 @@ bool AccepteCarte(int destination, TCarte carte) {
     if (ReglesNiveau.PairesDeTreize) return AccepteCartePaire(destination, carte, n);
     const bool suiteComplete = ReglesNiveau.Places[destination].SuiteComplete != 0;
     const bool boucle = ReglesNiveau.Places[destination].Boucle != 0;
+    const bool defausseBasse = ReglesNiveau.Places[destination].DefausseBasse != 0;
     // A packet lifted whatever its order keeps that order where it lands.
     const bool saisieLibre = PlaceValide(Coup.Source) && ReglesNiveau.Places[Coup.Source].Saisie == SaisieLibre;
 
@@ -130,6 +142,7 @@ bool AccepteCarte(int destination, TCarte carte) {
         {M == ModeDescendant, T == 0 || RangSuivant(carte, T, boucle), 7},
         {M == ModeVoisin, T == 0 || RangSuivant(T, carte, boucle) || RangSuivant(carte, T, boucle), TexteVoisine},
         {suiteComplete, SuiteCompleteEnMain(n), TexteSuiteComplete},
+        {defausseBasse, n == 1 && PlusHauteVisible(carte), TexteDefausseBasse},
         {P > 0, T != 0 || ValeurCarte(carte) == P, textePreums},
         {R == RecoisMemeCouleur, T == 0 || CouleurCarte(carte) == CouleurCarte(T), 21},
     };

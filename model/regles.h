@@ -10,6 +10,7 @@ constexpr int TexteRoiSeul = 216;
 constexpr int TexteSuiteComplete = 217;
 constexpr int TexteVoisine = 218;
 constexpr int TexteColonneVide = 219;
+constexpr int TexteDefausseBasse = 236;
 
 // In a game of pairs making 13, the place the removed cards go to.
 constexpr int PlaceDefausse = 1;

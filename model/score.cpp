@@ -96,6 +96,15 @@ void VerifieVictoire() {
         for (int p = 4 * stocks + 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && NombreCartes(Emplacements[p].Cartes) > 0) return;
         Gagne();
+    } else if (FamilleAPlaces(Niveau.Famille) && ReglesNiveau.Victoire == VictoireAsSeuls) {
+        if (Jeu.NbCoups < 1 || Jeu.DonneEnCours) return;
+        for (int s = 1; s <= NbSabots; ++s)
+            if (Sabots[s].Existe && NombreCartes(Sabots[s].Cartes) > 0) return;
+        for (int p = 4 * stocks + 1; p <= NbPlaces; ++p)
+            for (int i = 1; i <= CartesParPileMax; ++i)
+                if (Emplacements[p].Existe && Emplacements[p].Cartes[i] != 0 && ValeurCarte(Emplacements[p].Cartes[i]) != 1)
+                    return;
+        Gagne();
     } else if (FamilleAPlaces(Niveau.Famille)) {
         // Each deck brings four foundations, places 1..4e; a layout made only of them can be won.
         if (stocks == 0) return;

@@ -87,6 +87,7 @@ struct TReglePlace {
     std::int32_t SuiteComplete = 0;  // takes only a whole run of one suit from the Roi down to the As
     std::int32_t Base = 0;           // the first card dealt to such a place sets their first rank
     std::int32_t NbCachees = 0;      // cards dealt face down at the bottom; 0 leaves it to CartesCachees
+    std::int32_t DefausseBasse = 0;  // takes a card when another place shows a higher one of its suit
 };
 
 struct TReglesNiveau {

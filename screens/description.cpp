@@ -59,6 +59,8 @@ constexpr int TexteTableVide = 232;
 constexpr int TexteAsAuxFondations = 233;
 constexpr int TexteRoisDessous = 234;
 constexpr int TexteNbCachees = 235;
+constexpr int TexteAsSeuls = 237;
+constexpr int TexteDefausseBasse = 238;
 
 // Singular and plural name of each kind of place.
 struct NomDePlace {
@@ -269,6 +271,7 @@ std::vector<std::string> RegleDeLaPlace(int k) {
     }
 
     const TReglePlace& regle = ReglesNiveau.Places[k];
+    if (regle.DefausseBasse) morceaux.push_back(Tx(TexteDefausseBasse));
     if (regle.Boucle && !rien) morceaux.push_back(Tx(TexteBoucle));
     if (!e.Clickable)
         morceaux.push_back(Tx(TexteRienAPrendre));
@@ -376,7 +379,7 @@ void DecritJeu() {
     // The foundations are places 1..4 s: four for each deck dealt.
     const int fondations = 4 * sabots;
 
-    if (Classique() && ReglesNiveau.Victoire != VictoireTableVide) {
+    if (Classique() && ReglesNiveau.Victoire == VictoireFondations) {
         Ligne(Tx(93) + Blanc + std::to_string(places - fondations));
         Ligne(Tx(94) + Blanc + std::to_string(fondations));
     } else {
@@ -394,8 +397,8 @@ void DecritJeu() {
     if (ReglesNiveau.RoisDessous) Ligne(Tx(TexteRoisDessous));
     LigneBlanche();
     // Won by clearing the table: the first places are piles like the others, not foundations.
-    if (ReglesNiveau.Victoire == VictoireTableVide) {
-        Ligne(Tx(TexteTableVide));
+    if (ReglesNiveau.Victoire != VictoireFondations) {
+        Ligne(Tx(ReglesNiveau.Victoire == VictoireAsSeuls ? TexteAsSeuls : TexteTableVide));
         DecritAutresPlaces(0);
         return;
     }

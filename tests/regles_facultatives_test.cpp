@@ -291,6 +291,38 @@ TEST_F(ReglesFacultatives, PairesDeTreizeRetirentDeuxCartesDegageesOuUnRoi) {
     }
 }
 
+TEST_F(ReglesFacultatives, DefausseBasseNePrendQuUneCarteDominee) {
+    struct Cas {
+        const char* nom;
+        TCarte carte, ailleurs;
+        bool prise;
+    };
+    const Cas cas[] = {
+        {"un Cinq sous un Neuf de sa couleur", Co(5), Co(9), true},
+        {"un Cinq sous un As de sa couleur", Co(5), Co(1), true},
+        {"un Cinq sous un Neuf d'une autre couleur", Co(5), Pi(9), false},
+        {"un Roi sous une Dame de sa couleur", Co(13), Co(12), false},
+        {"un As, le plus fort", Co(1), Co(13), false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        test::EtatNeuf();
+        TextesNumerotes();
+        Niveau.Famille = FamilleClassique;
+        Jeu.NomPartie = "Essai";
+        Tas(1, 1000, {}, {RecoisIndifferent, ModeIndifferent, 0, 52});
+        ReglesNiveau.Places[1].DefausseBasse = 1;
+        Colonne(5, 100, {c.carte});
+        Colonne(6, 250, {c.ailleurs});
+        Repos();
+        Glisse(5, 0, 1);
+        EXPECT_EQ(NombreCartes(Emplacements[1].Cartes), c.prise ? 1 : 0);
+        if (!c.prise) {
+            EXPECT_EQ(Message(), "texte 236");
+        }
+    }
+}
+
 // A level file on disk, read by the game's own reader.
 class NiveauFacultatif : public ReglesFacultatives {
 protected:
@@ -327,7 +359,7 @@ TEST_F(NiveauFacultatif, LesClesSontLuesEtBornees) {
     Charge("PairesDeTreize=1\nVictoire=7\nAsAuxFondations=1\nRoisDessous=1\n", "DonneRangee=2\nRetourneSur=40\n",
            "Saisie=2\nBoucle=1\nSuiteComplete=1\nBase=1\nNbCachees=3\n");
     EXPECT_EQ(ReglesNiveau.PairesDeTreize, 1);
-    EXPECT_EQ(ReglesNiveau.Victoire, VictoireTableVide);
+    EXPECT_EQ(ReglesNiveau.Victoire, VictoireAsSeuls);
     EXPECT_EQ(ReglesNiveau.AsAuxFondations, 1);
     EXPECT_EQ(ReglesNiveau.RoisDessous, 1);
     EXPECT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeSansVide);
@@ -468,6 +500,28 @@ TEST_F(JeuxTraditionnels, CanfieldCommenceSesFondationsALaPremiereCarteDonnee) {
     Repos();
     Glisse(8, 0, 3);
     EXPECT_EQ(NombreCartes(Emplacements[3].Cartes), 3);
+}
+
+TEST_F(JeuxTraditionnels, AsEnHautEcarteLesCartesDomineesEtSeGagneAvecLesQuatreAs) {
+    Demarre("Classiques", "As en haut");
+    EXPECT_EQ(CartesSurTable(), 4);
+    AppuieSabot(1);
+    EXPECT_EQ(CartesSurTable(), 8);
+    Pose(5, {Tr(4), Co(3)});
+    Pose(6, {Co(10)});
+    Pose(7, {});
+    Pose(8, {Pi(2)});
+    Repos();
+    Glisse(5, 1, 1);  // the Trois de Coeur under the Dix de Coeur
+    EXPECT_EQ(CarteDessus(Emplacements[1].Cartes), Co(3));
+    Glisse(5, 0, 8);  // only an empty column takes a card
+    EXPECT_EQ(Contenu(8), (std::vector<int>{Pi(2)}));
+    Glisse(5, 0, 7);
+    EXPECT_EQ(Contenu(7), (std::vector<int>{Tr(4)}));
+    Sabots[1].Cartes.fill(0);
+    for (int p = 5; p <= 8; ++p) Pose(p, {static_cast<TCarte>(13 * (p - 5) + 1)});
+    VerifieVictoire();
+    EXPECT_TRUE(Jeu.PartieGagnee);
 }
 
 TEST_F(JeuxTraditionnels, LaDonnePlaceLesAsEtLesRois) {

@@ -26,7 +26,7 @@ endif()
 target_link_libraries(valmorette_tests PRIVATE valmorette_verification)
 add_dependencies(valmorette_tests valmorette_donnees)
 add_test(NAME niveaux
-  COMMAND valmorette_verifie_niveaux --graines 3 --noeuds 12000 ${CMAKE_BINARY_DIR}
+  COMMAND valmorette_verifie_niveaux --graines 5 --noeuds 12000 ${CMAKE_BINARY_DIR}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
 set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 600
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")

@@ -22,7 +22,7 @@ CARREAU, COEUR, PIQUE, TREFLE, INTERCALE, INDIFFERENT, MEMECOUL = 1, 2, 3, 4, 5,
 MONTANT, DESCENDANT, SANS_ORDRE, VOISIN = 1, 2, 3, 4
 SAISIE_MEME_COULEUR, SAISIE_LIBRE, SAISIE_UNE_CARTE = 1, 2, 3
 DONNE_TOUJOURS, DONNE_SANS_VIDE = 1, 2
-TABLE_VIDE = 1
+TABLE_VIDE, AS_SEULS = 1, 2
 TAS, HAUT_, DROITE, BAS, GAUCHE = 0, 1, 2, 3, 4
 COLONNE_MAX = 26     # a column spread down from the second row reaches the status line past 26 cards
 SENS_PILE = TAS      # the pile a stock turns onto: only its top card matters
@@ -283,7 +283,8 @@ def fondations_de_suites(n, nombre, x0=452, pas=88):
 
 def araignee(nom, forme, colonnes=10, par_colonne=(6, 6, 6, 6, 5, 5, 5, 5, 5, 5), jeux=2, donne=DONNE_SANS_VIDE):
     """Build down in any suit, lift only runs of one suit; a press deals a card face up on every
-    column, refused while one is empty; a completed Roi-to-As run leaves for a foundation."""
+    column, refused while one is empty; a completed Roi-to-As run of one suit leaves for a
+    foundation."""
     n = Niveau("Classiques", nom, 1)
     fondations_de_suites(n, 4 * jeux, 452 if jeux == 2 else 700, 88 if jeux == 2 else 110)
     pas = 100 if colonnes > 7 else 110
@@ -415,16 +416,31 @@ def trois_pics():
     return n
 
 
-def pyramide_treize(nom="Pyramide", tours=3):
+def as_en_haut():
+    """Four columns, a card on each per press; a card goes to the discard while a higher card of
+    its suit shows on another column, the As the highest; an empty column takes any card. Won when
+    only the four aces are left."""
+    n = Niveau("Classiques", "As en haut", 1, Victoire=AS_SEULS)
+    n.place(1000, HAUT + 20, maxi=52, sens=TAS, clic=0, DefausseBasse=1)
+    n.jusqu_a(5)
+    # A column takes a card from the player only when empty: room for one card; the row deals pay
+    # no heed to it.
+    for x in rangee(centre(4, 110), 110, 4):
+        n.colonne(x, RANGEE2, 1, 1, INDIFFERENT, mode=SANS_ORDRE, Saisie=SAISIE_UNE_CARTE)
+    n.sabot(60, HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
+    return n
+
+
+def pyramide_treize():
     """The pyramid of 28 face-up cards: two free cards making 13 leave together, a Roi alone; the
     stock turns onto a pile whose top card pairs too, and is gone through three times."""
-    n = Niveau("Pyramides", nom, 2, PairesDeTreize=1, Victoire=TABLE_VIDE)
+    n = Niveau("Pyramides", "Pyramide", 2, PairesDeTreize=1, Victoire=TABLE_VIDE)
     n.place(1100, HAUT + 20, maxi=52, sens=TAS, clic=0)         # the discard
     n.place(250, 440, maxi=52, sens=TAS)                         # the pile the stock turns onto
     n.jusqu_a(5)
     for x, y in triangle([1, 2, 3, 4, 5, 6, 7]):
         n.place(420 + x, HAUT + y, nb=1, maxi=1, sens=TAS, visible=0)
-    n.sabot(80, 440, 1, tours, RetourneSur=2)
+    n.sabot(80, 440, 1, 3, RetourneSur=2)
     return n
 
 
@@ -631,6 +647,9 @@ def bibliotheque():
         yukon("Alaska", MEMECOUL, VOISIN),
         gitane(),
         golf(),
+        roi_albert(),
+        quarante_et_huit(),
+        as_en_haut(),
         golf("Golf en boucle", boucle=1),
         araignee("Araignée relâchée", 5, donne=DONNE_TOUJOURS),
         feu_follet(),

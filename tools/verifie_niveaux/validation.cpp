@@ -85,7 +85,7 @@ constexpr CleAttendue ClesEntete[] = {
     {"Alterne", Sorte::Entier, 0, 1},
     {"CartesTypes", Sorte::Entier, 1, 3},
     {"PairesDeTreize", Sorte::Booleen, 0, 1, true},
-    {"Victoire", Sorte::Entier, 0, 1, true},
+    {"Victoire", Sorte::Entier, 0, 2, true},
     {"AsAuxFondations", Sorte::Booleen, 0, 1, true},
     {"RoisDessous", Sorte::Booleen, 0, 1, true},
 };
@@ -127,6 +127,7 @@ constexpr CleAttendue ClesPlace[] = {
     {"SuiteComplete", Sorte::Booleen, 0, 1, true},
     {"Base", Sorte::Booleen, 0, 1, true},
     {"NbCachees", Sorte::Entier, 0, 52, true},
+    {"DefausseBasse", Sorte::Booleen, 0, 1, true},
 };
 
 template <std::size_t N>
@@ -277,7 +278,7 @@ public:
             if (cle == "Alterne") v.alterne = n;
             if (cle == "CartesTypes") v.cartesTypes = n;
             if (cle == "PairesDeTreize") v.paires = n != 0;
-            if (cle == "Victoire") v.tableVide = n == VictoireTableVide;
+            if (cle == "Victoire") v.tableVide = n != VictoireFondations;
         });
         for (int k = 1; k <= NbSabots; ++k) {
             ValeursSabot& s = v.sabots[static_cast<std::size_t>(k)];
