@@ -252,6 +252,9 @@ TEST(JoueNiveau, GagneUnJeuFacileEtPasUnJeuBloque) {
     const auto perdu = verification::JoueNiveau(bloque, 1, bornes);
     EXPECT_FALSE(perdu.gagne);
     EXPECT_LE(perdu.noeuds, bornes.noeudsMax);
+    // A single pass makes the game finite: the search tries every table and proves the deal lost.
+    EXPECT_TRUE(perdu.perdue);
+    EXPECT_FALSE(facile.perdue);
 }
 
 TEST(JoueNiveau, DonneIncompleteEstUnProbleme) {

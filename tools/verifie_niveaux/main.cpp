@@ -93,7 +93,9 @@ int main(int argc, char** argv) {
             for (int g = 1; g <= graines; ++g) {
                 const auto r = verification::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
                 gagnees += r.gagne ? 1 : 0;
-                if (detail) std::printf("    graine %d : %s, %ld tables\n", g, r.gagne ? "gagnée" : "non gagnée", r.noeuds);
+                if (detail)
+                    std::printf("    graine %d : %s, %ld tables\n", g, r.gagne ? "gagnée" : r.perdue ? "perdue (toutes les tables vues)" : "non gagnée",
+                                r.noeuds);
                 noeuds += r.noeuds;
                 if (!r.probleme.empty()) probleme = r.probleme;
             }

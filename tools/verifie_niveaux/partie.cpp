@@ -561,16 +561,85 @@ bool Cherche(const std::string& depart, const Poids& poids, std::uint32_t bruit,
     return false;
 }
 
+// A stock gone through once only, that still holds cards after the deal: the game is finite, so
+// one depth-first search can follow a line to its end, or try every line and prove the deal lost.
+bool PartieFinie() {
+    bool talonUnique = false;
+    for (int s = 1; s <= NbSabots; ++s) {
+        if (!Sabots[s].Existe) continue;
+        if (AppuiSeul(s) || Sabots[s].NombredeTour > 1) return false;
+        talonUnique = talonUnique || NombreCartes(Sabots[s].Cartes) > 0;
+    }
+    return talonUnique && !Famille45();
+}
+
+// Depth first from the dealt table, the most promising move first, never the same table twice.
+// True when a won table is reached; `epuise` tells that every table reachable was seen.
+bool ChercheEnProfondeur(const std::string& depart, long noeudsMax, long& noeuds, bool& epuise) {
+    struct Etage {
+        std::vector<std::string> suivants;  // coded tables after each move, best first
+        std::size_t prochain = 0;
+    };
+    std::unordered_set<std::size_t> vus;
+    const std::hash<std::string> hache;
+    std::vector<Etage> pile;
+    const auto developpe = [&](const std::string& code) {
+        codage::Restaure(code);
+        Instantane ici;
+        ici.Prend();
+        ici.Remet();
+        std::vector<std::pair<int, std::string>> fils;
+        for (const Mouvement& m : CoupsPossibles(ici)) {
+            ici.Remet();
+            Joue(m);
+            if (Jeu.PartieGagnee) return true;
+            std::string suivant = codage::Code();
+            if (!vus.insert(hache(suivant)).second) continue;
+            fils.emplace_back(Evaluation(Ponderations[0]), std::move(suivant));
+        }
+        std::stable_sort(fils.begin(), fils.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+        Etage e;
+        for (auto& f : fils) e.suivants.push_back(std::move(f.second));
+        pile.push_back(std::move(e));
+        return false;
+    };
+    vus.insert(hache(depart));
+    epuise = false;
+    ++noeuds;
+    if (developpe(depart)) return true;
+    for (long developpes = 1; !pile.empty(); ++developpes) {
+        if (developpes >= noeudsMax) return false;
+        Etage& haut = pile.back();
+        if (haut.prochain >= haut.suivants.size()) {
+            pile.pop_back();
+            continue;
+        }
+        const std::string code = std::move(haut.suivants[haut.prochain++]);
+        ++noeuds;
+        if (developpe(code)) return true;
+    }
+    epuise = true;
+    return false;
+}
+
 }  // namespace
 
 ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes) {
     ResultatPartie r;
     if (!Donne(chemin, graine, r.probleme)) return r;
     const std::string depart = codage::Code();
+    long budget = bornes.noeudsMax;
+    if (PartieFinie()) {
+        // Half the tables go to the depth-first search, the rest to the searches below.
+        r.gagne = ChercheEnProfondeur(depart, budget / 2, r.noeuds, r.perdue);
+        if (r.gagne || r.perdue) return r;
+        budget -= r.noeuds;
+        codage::Restaure(depart);
+    }
     // Many short searches find more wins than a few long ones: a search either finds its way soon
     // or loses itself among tables that look alike. Later rounds add a little noise to the order.
     constexpr int Tours = 3;
-    const long part = std::max(1L, bornes.noeudsMax / static_cast<long>(std::size(Ponderations)) / Tours);
+    const long part = std::max(1L, budget / static_cast<long>(std::size(Ponderations)) / Tours);
     for (int tour = 0; tour < Tours && !r.gagne; ++tour)
         for (const Poids& poids : Ponderations) {
             codage::Restaure(depart);

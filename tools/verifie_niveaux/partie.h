@@ -11,6 +11,7 @@ struct Bornes {
 
 struct ResultatPartie {
     bool gagne = false;
+    bool perdue = false;      // every table reachable was tried: no play wins this deal
     long noeuds = 0;          // tables expanded
     std::string probleme;     // a fault of the level met while dealing or playing; empty when none
 };
