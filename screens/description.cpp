@@ -61,6 +61,7 @@ constexpr int TexteRoisDessous = 234;
 constexpr int TexteNbCachees = 235;
 constexpr int TexteAsSeuls = 237;
 constexpr int TexteDefausseBasse = 238;
+constexpr int TexteSeulementVide = 239;
 
 // Singular and plural name of each kind of place.
 struct NomDePlace {
@@ -237,8 +238,18 @@ int CapaciteUtile(const TEmplacement& e) {
     return std::max(CartesDonnees(e), 1) + CartesAjouteesParSuite;
 }
 
+// A stock deals rows: a dealt place with room for one card is a column the player may only
+// fill once it is empty, the row deals paying no heed to its capacity.
+bool ColonneARemplirVide(const TEmplacement& e) {
+    if (Capacite(e) != 1 || CartesDonnees(e) < 1) return false;
+    for (int k = 1; k <= NbSabots; ++k)
+        if (Sabots[k].Existe && ReglesNiveau.Sabots[k].DonneRangee != DonneRangeeAucune) return true;
+    return false;
+}
+
 NomDePlace NomDeLaPlace(const TEmplacement& e) {
     if (NeRecoitRien(e)) return CartesDonnees(e) <= 1 ? CarteADegager : Reserve;
+    if (ColonneARemplirVide(e)) return Colonne;
     if (Capacite(e) == 1) return Cellule;
     if (e.Sens == SensAucun) return Tas;
     if (e.Sens == SensDroite || e.Sens == SensGauche) return Rangee;
@@ -258,7 +269,7 @@ std::vector<std::string> RegleDeLaPlace(int k) {
         // One card never lies on another here: only a suit of its own matters, not order or colours.
         if (!depart.empty()) morceaux.push_back(Tx(TexteRecoit) + Blanc + depart);
         if (RecoisUneCouleur(e.Recois)) morceaux.push_back(PartieCouleur(e.Recois));
-        morceaux.push_back(Tx(TexteUneSeuleCarte));
+        morceaux.push_back(Tx(ColonneARemplirVide(e) ? TexteSeulementVide : TexteUneSeuleCarte));
     } else {
         if (!e.Visible)
             morceaux.push_back(Tx(TexteVideNeRecoitRien));

@@ -220,6 +220,13 @@ TEST_F(Description, LesAutresPlacesParSorte) {
          {"Les autres places :", "8 cellules : Reçoit n'importe quelle carte - une seule carte",
           "8 colonnes : Commence par un Roi - ordre descendant",
           "   - même couleur - suites de (places vides + 1) cartes au plus"}},
+        // Won with the aces left: the discard comes first; a dealt column takes a card only empty.
+        {"Classiques", "As en haut",
+         {"Les autres places :", "1 tas : Commence par n'importe quelle carte - ordre libre",
+          "   - toutes les couleurs - reçoit une carte quand une plus",
+          "   forte de sa couleur se voit sur une autre colonne (l'As est",
+          "   la plus forte) - on n'y prend aucune carte", "4 colonnes : Reçoit n'importe quelle carte",
+          "   - seulement quand elle est vide"}},
         {"Pyramides", "La Pyramide des bâtisseurs",
          {"Les autres places :", "28 tas : Une fois vide, ne reçoit plus rien - ordre descendant",
           "   - toutes les couleurs", "   - une suite ordonnée se déplace d'un bloc",
