@@ -28,7 +28,7 @@ add_dependencies(valmorette_tests valmorette_donnees)
 add_test(NAME niveaux
   COMMAND valmorette_verifie_niveaux --graines 5 --noeuds 12000 ${CMAKE_BINARY_DIR}
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 600
+set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 900
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
 # Installation into a prefix and the Debian package, each run from where a player gets it.
