@@ -30,6 +30,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// Sanitized builds run some twenty times slower: one deal a game still walks every rule.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr std::uint32_t GrainesParJeu = 1;
+#else
+constexpr std::uint32_t GrainesParJeu = 3;
+#endif
+
 std::vector<fs::path> NiveauxLivres() {
     std::vector<fs::path> niveaux;
     for (const auto& categorie : fs::directory_iterator(test::DossierConstruction() + "bin")) {
@@ -136,7 +143,7 @@ TEST_F(ProprietesBibliotheque, LeJeuAuHasardGardeLesInvariants) {
     ASSERT_GE(niveaux.size(), 58u);
     long actions = 0, donnes = 0, series = 0, coups = 0;
     for (const fs::path& niveau : niveaux) {
-        for (std::uint32_t graine = 1; graine <= 3; ++graine) {
+        for (std::uint32_t graine = 1; graine <= GrainesParJeu; ++graine) {
             SCOPED_TRACE(niveau.string() + " graine " + std::to_string(graine));
             test::EtatNeuf();
             ChargeCommentaires();
