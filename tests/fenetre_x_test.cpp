@@ -295,13 +295,13 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     quitte(premier);
     const std::string reglages = test::LitTout(utilisateur + "CFG/favoris.qdr");
     EXPECT_NE(reglages.find("ImagedeFond=2"), std::string::npos) << reglages;
-    EXPECT_NE(reglages.find("N1=Araign"), std::string::npos) << reglages;
+    EXPECT_NE(reglages.find("N1=Alaska"), std::string::npos) << reglages;
 
     // The next start reads them back; the saved game is listed and loads.
     const pid_t second = demarre("second");
     ASSERT_FALSE(fenetre.id.empty());
     EXPECT_NE(journal().find("charge fond index 2"), std::string::npos) << journal();
-    EXPECT_NE(journal().find("Favoris 1 / Araign"), std::string::npos) << journal();
+    EXPECT_NE(journal().find("Favoris 1 / Alaska"), std::string::npos) << journal();
     clic(234, 29);
     ASSERT_TRUE(attend("cran 7")) << journal();
     clic(212, 205);

@@ -37,12 +37,12 @@ protected:
         for (int i = 0; i < 3000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++i) Image();
         Image();
     }
-    // The first game of the classic category without time limit, dealt, then three presses on
-    // its stock: three moves in the history.
+    // The Solitaire without time limit, dealt, then three presses on its stock: three moves in
+    // the history.
     void JoueTroisCoups() {
         CliqueBarre(80);
         CliqueLigne(1, Indice(1, "CLASSIQUES"));
-        CliqueLigne(2, 1);
+        ChoisitElement(2, Indice(2, "Solitaire"));
         CliqueLigne(10, 4);
         Clique(554, 444);
         ASSERT_FALSE(Jeu.NomPartie.empty());
