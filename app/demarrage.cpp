@@ -8,6 +8,7 @@
 
 #include "library/chargement.h"
 #include "library/reglages.h"
+#include "library/reglages_fenetre.h"
 #include "library/remises.h"
 #include "model/niveau.h"
 #include "model/trace.h"
@@ -83,16 +84,23 @@ void FormActivate() {
     Jeu.TickImageDepart = plateforme::MaintenantMs();
 }
 
-void FormClose() { Quittelejeu(); }
+void FormClose() {
+    if (plateforme::FenetreOuverte()) EcritReglagesFenetre(plateforme::TailleFenetreActuelle());
+    Quittelejeu();
+}
 
 bool Demarre() {
-    if (!plateforme::InitialiseVideo() ||
-        !plateforme::OuvreFenetre(TitreApplication, LargeurSurface, HauteurSurface)) {
+    if (!plateforme::InitialiseVideo()) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;
     }
     FormCreate();
+    // Before the window: the user folder, named by the text table, holds the window's last size.
     InitialiseVariables();
+    if (!plateforme::OuvreFenetre(TitreApplication, LargeurSurface, HauteurSurface, LitReglagesFenetre())) {
+        plateforme::BoiteMessage(TitreApplication, MessageSurface);
+        return false;
+    }
     // Without an audio device every sound is silent; the game goes on.
     if (!plateforme::InitialiseSon()) {
         Trace("Pas de sortie son");

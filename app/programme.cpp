@@ -7,6 +7,7 @@
 
 #include "app/demarrage.h"
 #include "app/evenements.h"
+#include "app/repos.h"
 #include "library/chargement.h"
 #include "model/table.h"
 #include "platform/encodage.h"
@@ -60,10 +61,16 @@ int ExecuteProgramme(const OptionsProgramme& options) {
         }
     }
 
+    // A capture is taken after a count of frames, so they keep coming.
+    if (!options.capture.empty()) ImagesSansRepos();
     const std::uint32_t debut = plateforme::MaintenantMs();
     int images = 0;
     int code = 0;
     for (;;) {
+        if (options.dureeMax) {
+            const std::uint32_t ecoule = plateforme::MaintenantMs() - debut;
+            plateforme::ReveilDans(ecoule < *options.dureeMax ? *options.dureeMax - ecoule : 0);
+        }
         const plateforme::Evenement e = plateforme::AttendEvenement();
         if (!TraiteEvenement(e)) break;
         if (e.type == plateforme::Evenement::Type::Image && plateforme::SurfacePrete()) ++images;

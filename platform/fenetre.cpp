@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "platform/echelle.h"
 #include "platform/encodage.h"
 #include "platform/interne.h"
 #include "platform/surface.h"
@@ -17,10 +18,19 @@ constexpr std::uint64_t PeriodeSeconde = 1000;
 constexpr std::uint64_t PeriodeClignotement = 150;
 
 SDL_Window* fenetre = nullptr;
+int largeurSurface = 0, hauteurSurface = 0;
+// Where the surface lies in the window now; pointer positions are mapped back through it.
+Cadre cadre;
+// The size outside full screen, kept while the window fills the screen.
+int largeurFenetree = 0, hauteurFenetree = 0;
 bool minimisee = false;
 bool active = true;
 bool secondeActive = false;
-std::uint64_t prochaineImage = 0, prochaineSeconde = 0, prochainClignotement = 0;
+// Frames tick every 10 ms while the game has something moving; at rest one may be planned.
+bool imagesContinues = true, imagePrevue = true;
+bool clignotementActif = true;
+bool reveilPrevu = false;
+std::uint64_t prochaineImage = 0, prochaineSeconde = 0, prochainClignotement = 0, prochainReveil = 0;
 
 SDL_Cursor* curseurFleche = nullptr;
 SDL_Cursor* curseurMain = nullptr;
@@ -99,8 +109,24 @@ int NumeroBouton(Uint8 bouton) {
     }
 }
 
+bool PleinEcran() { return fenetre && (SDL_GetWindowFlags(fenetre) & SDL_WINDOW_FULLSCREEN) != 0; }
+
+void NoteTaille() {
+    int largeur = 0, hauteur = 0;
+    SDL_GetWindowSize(fenetre, &largeur, &hauteur);
+    cadre = CadreAffichage(largeur, hauteur, largeurSurface, hauteurSurface);
+    if (!PleinEcran() && largeur > 0 && hauteur > 0) largeurFenetree = largeur, hauteurFenetree = hauteur;
+}
+
+void VersPointSurface(int& x, int& y) { VersSurface(cadre, largeurSurface, hauteurSurface, x, y); }
+
 bool EvenementFenetre(const SDL_WindowEvent& w, Evenement& sortie) {
     switch (w.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+            NoteTaille();
+            // The picture may not change for a long while: it is shown at the new size now.
+            interne::AfficheDansFenetre(interne::SurfaceDessin());
+            return false;
         case SDL_WINDOWEVENT_CLOSE: sortie.type = Evenement::Type::Fermeture; return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!active) prochaineImage = Maintenant();
@@ -133,6 +159,7 @@ bool Traduit(const SDL_Event& e, Evenement& sortie) {
             sortie.type = Evenement::Type::Deplacement;
             sortie.x = e.motion.x;
             sortie.y = e.motion.y;
+            VersPointSurface(sortie.x, sortie.y);
             sortie.modificateurs = Modificateurs();
             return true;
         case SDL_MOUSEBUTTONDOWN:
@@ -142,9 +169,15 @@ bool Traduit(const SDL_Event& e, Evenement& sortie) {
             sortie.type = e.type == SDL_MOUSEBUTTONDOWN ? Evenement::Type::Appui : Evenement::Type::Relache;
             sortie.x = e.button.x;
             sortie.y = e.button.y;
+            VersPointSurface(sortie.x, sortie.y);
             sortie.modificateurs = Modificateurs();
             return true;
         case SDL_KEYDOWN:
+            // Full screen is the window's business: the game never sees this key.
+            if (e.key.keysym.sym == SDLK_F11) {
+                if (e.key.repeat == 0) BasculePleinEcran();
+                return false;
+            }
             sortie.type = Evenement::Type::Touche;
             sortie.code = CodeTouche(e.key.keysym.sym);
             sortie.modificateurs = Modificateurs();
@@ -155,8 +188,11 @@ bool Traduit(const SDL_Event& e, Evenement& sortie) {
 
 bool MinuterieEchue(Evenement& sortie) {
     const std::uint64_t maintenant = Maintenant();
-    if (active && maintenant >= prochaineImage) {
-        prochaineImage = Suivante(prochaineImage, PeriodeImage, maintenant);
+    if (active && imagePrevue && maintenant >= prochaineImage) {
+        if (imagesContinues)
+            prochaineImage = Suivante(prochaineImage, PeriodeImage, maintenant);
+        else
+            imagePrevue = false;
         ++imagesDepuisMesure;
         if (maintenant - debutMesure >= 1000) {
             imagesParSeconde = static_cast<int>(imagesDepuisMesure * 1000 / static_cast<int>(maintenant - debutMesure));
@@ -173,19 +209,28 @@ bool MinuterieEchue(Evenement& sortie) {
         sortie.type = Evenement::Type::Seconde;
         return true;
     }
-    if (maintenant >= prochainClignotement) {
+    if (clignotementActif && maintenant >= prochainClignotement) {
         prochainClignotement = Suivante(prochainClignotement, PeriodeClignotement, maintenant);
         sortie = Evenement{};
         sortie.type = Evenement::Type::Clignotement;
         return true;
     }
+    if (reveilPrevu && maintenant >= prochainReveil) {
+        reveilPrevu = false;
+        sortie = Evenement{};
+        return true;
+    }
     return false;
 }
 
+constexpr std::uint64_t SansEcheance = UINT64_MAX;
+
 std::uint64_t ProchaineEcheance() {
-    std::uint64_t echeance = prochainClignotement;
-    if (active) echeance = std::min(echeance, prochaineImage);
+    std::uint64_t echeance = SansEcheance;
+    if (clignotementActif) echeance = prochainClignotement;
+    if (active && imagePrevue) echeance = std::min(echeance, prochaineImage);
     if (secondeActive) echeance = std::min(echeance, prochaineSeconde);
+    if (reveilPrevu) echeance = std::min(echeance, prochainReveil);
     return echeance;
 }
 
@@ -197,7 +242,20 @@ void AfficheDansFenetre(SDL_Surface* surface) {
     if (!fenetre || minimisee || !surface) return;
     SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
     if (!ecran) return;
-    SDL_BlitSurface(surface, nullptr, ecran, nullptr);
+    if (ecran->w == surface->w && ecran->h == surface->h) {
+        SDL_BlitSurface(surface, nullptr, ecran, nullptr);
+    } else {
+        SDL_Rect cible{cadre.x, cadre.y, cadre.largeur, cadre.hauteur};
+        const Uint32 noir = SDL_MapRGB(ecran->format, 0, 0, 0);
+        // The bars: left and right, or above and below.
+        const SDL_Rect barres[] = {{0, 0, cible.x, ecran->h},
+                                   {cible.x + cible.w, 0, ecran->w - cible.x - cible.w, ecran->h},
+                                   {0, 0, ecran->w, cible.y},
+                                   {0, cible.y + cible.h, ecran->w, ecran->h - cible.y - cible.h}};
+        for (const SDL_Rect& b : barres)
+            if (b.w > 0 && b.h > 0) SDL_FillRect(ecran, &b, noir);
+        if (SDL_SoftStretchLinear(surface, nullptr, ecran, &cible) != 0) SDL_BlitScaled(surface, nullptr, ecran, &cible);
+    }
     SDL_UpdateWindowSurface(fenetre);
 }
 
@@ -205,17 +263,36 @@ bool FenetreMinimisee() { return fenetre && minimisee; }
 
 }  // namespace interne
 
-bool OuvreFenetre(const std::string& titre, int largeur, int hauteur) {
+bool OuvreFenetre(const std::string& titre, int largeurS, int hauteurS, TailleFenetre taille) {
     if (fenetre) return true;
     if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     // The surface is drawn in software; showing it through a (often software) OpenGL context
     // costs far more than a plain framebuffer copy, and recreates the window at start-up.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    largeurSurface = largeurS;
+    hauteurSurface = hauteurS;
+    int largeur = taille.largeur > 0 ? taille.largeur : largeurS;
+    int hauteur = taille.hauteur > 0 ? taille.hauteur : hauteurS;
+    SDL_Rect ecranUtile;
+    // The dummy driver's made-up screen is no screen to fit.
+    const char* pilote = SDL_GetCurrentVideoDriver();
+    const bool vraiEcran = pilote && std::string(pilote) != "dummy";
+    if (vraiEcran && SDL_GetDisplayUsableBounds(0, &ecranUtile) == 0 && ecranUtile.w > 0 && ecranUtile.h > 0 &&
+        (largeur > ecranUtile.w || hauteur > ecranUtile.h))
+        TailleQuiTient(largeur, hauteur, ecranUtile.w, ecranUtile.h, largeur, hauteur);
+    Uint32 options = SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE;
+    if (taille.pleinEcran) options |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     fenetre = SDL_CreateWindow(Cp1252VersUtf8(titre).c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, largeur,
-                               hauteur, SDL_WINDOW_SHOWN);
+                               hauteur, options);
     if (!fenetre) return false;
+    SDL_SetWindowMinimumSize(fenetre, largeurS / 4, hauteurS / 4);
+    largeurFenetree = largeur;
+    hauteurFenetree = hauteur;
+    NoteTaille();
     minimisee = false;
     active = true;
+    imagesContinues = imagePrevue = clignotementActif = true;
+    reveilPrevu = false;
     fermetureDemandee = false;
     const std::uint64_t maintenant = Maintenant();
     prochaineImage = maintenant + PeriodeImage;
@@ -254,12 +331,14 @@ Evenement AttendEvenement() {
         if (MinuterieEchue(sortie)) return sortie;
         const std::uint64_t maintenant = Maintenant();
         const std::uint64_t echeance = ProchaineEcheance();
-        const int attente = echeance > maintenant ? static_cast<int>(std::min<std::uint64_t>(echeance - maintenant, 1000)) : 0;
-        if (attente <= 0) continue;
+        if (echeance <= maintenant) continue;
         if (!SDL_WasInit(SDL_INIT_EVENTS)) {
-            SDL_Delay(static_cast<Uint32>(attente));  // no event queue to wait on: only the timers tick
+            // No event queue to wait on: only the timers tick.
+            SDL_Delay(static_cast<Uint32>(std::min<std::uint64_t>(echeance - maintenant, 1000)));
             continue;
         }
+        // With no timer due, the thread sleeps until an event comes.
+        const int attente = echeance == SansEcheance ? -1 : static_cast<int>(std::min<std::uint64_t>(echeance - maintenant, 1u << 30));
         if (SDL_WaitEventTimeout(&e, attente) == 1 && Traduit(e, sortie)) return sortie;
     }
 }
@@ -267,6 +346,28 @@ Evenement AttendEvenement() {
 void ActiveMinuterieSeconde(bool activee) {
     if (activee && !secondeActive) prochaineSeconde = Maintenant() + PeriodeSeconde;
     secondeActive = activee;
+}
+
+void PlanifieImages(bool continu, std::uint32_t delaiMs) {
+    const std::uint64_t maintenant = Maintenant();
+    if (continu) {
+        if (!imagesContinues || !imagePrevue) prochaineImage = maintenant;
+        imagesContinues = imagePrevue = true;
+        return;
+    }
+    imagesContinues = false;
+    imagePrevue = delaiMs > 0;
+    if (imagePrevue) prochaineImage = maintenant + delaiMs;
+}
+
+void ActiveClignotement(bool actif) {
+    if (actif && !clignotementActif) prochainClignotement = Maintenant() + PeriodeClignotement;
+    clignotementActif = actif;
+}
+
+void ReveilDans(std::uint32_t delaiMs) {
+    reveilPrevu = true;
+    prochainReveil = Maintenant() + delaiMs;
 }
 
 int ImagesParSeconde() { return imagesParSeconde; }
@@ -278,6 +379,21 @@ void DefinirCurseurMain(bool main) {
     SDL_Cursor* curseur = main ? curseurMain : curseurFleche;
     if (curseur) SDL_SetCursor(curseur);
     curseurEstMain = main;
+}
+
+TailleFenetre TailleFenetreActuelle() {
+    TailleFenetre t;
+    t.largeur = largeurFenetree;
+    t.hauteur = hauteurFenetree;
+    t.pleinEcran = PleinEcran();
+    return t;
+}
+
+void BasculePleinEcran() {
+    if (!fenetre) return;
+    SDL_SetWindowFullscreen(fenetre, PleinEcran() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    NoteTaille();
+    interne::AfficheDansFenetre(interne::SurfaceDessin());
 }
 
 void DemandeFermeture() { fermetureDemandee = true; }

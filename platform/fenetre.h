@@ -35,13 +35,31 @@ struct Evenement {
     unsigned modificateurs = 0;
 };
 
-// Creates the window centred, not resizable, showing the surface. False when it cannot.
-bool OuvreFenetre(const std::string& titre, int largeur, int hauteur);
+// Size of the main window and whether it fills the screen, as the player left it.
+struct TailleFenetre {
+    int largeur = 0, hauteur = 0;  // 0: the surface's own size
+    bool pleinEcran = false;
+};
+
+// Creates the window centred and resizable, the surface drawn scaled into it with its proportions
+// kept. The size asked for (the surface's own when none) is shrunk to fit the screen. Pointer
+// positions are handed to the game in surface pixels. False when the window cannot be created.
+bool OuvreFenetre(const std::string& titre, int largeurSurface, int hauteurSurface, TailleFenetre taille = {});
+// The window's size outside full screen, and whether it is in full screen now.
+TailleFenetre TailleFenetreActuelle();
+void BasculePleinEcran();
 void FermeFenetre();
 bool FenetreOuverte();
 // Blocks until the next event (input or timer).
 Evenement AttendEvenement();
 void ActiveMinuterieSeconde(bool active);
+// The frame timer ticks every 10 ms while `continu` (a timer that was off ticks at once);
+// otherwise a single frame comes `delaiMs` from now, or none until the next event when 0.
+void PlanifieImages(bool continu, std::uint32_t delaiMs);
+// The 150 ms timer ticks only while something on screen blinks.
+void ActiveClignotement(bool actif);
+// An Aucun event comes at the latest `delaiMs` from now (a run limited in time ends on time).
+void ReveilDans(std::uint32_t delaiMs);
 // Frames per second measured on the frame timer.
 int ImagesParSeconde();
 // Arrow (false) or hand (true).

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "app/demarrage.h"
+#include "platform/echelle.h"
 #include "model/carte.h"
 #include "model/table.h"
 #include "outils_niveau_test.h"
@@ -79,13 +80,13 @@ protected:
 
     // The program's main window once it has settled (the start-up may replace a first window
     // by another); empty if none shows within the delay.
-    FenetreX FenetrePrincipale(int delaiMs) {
+    FenetreX FenetrePrincipale(int delaiMs, int largeur = 1244) {
         FenetreX precedente, stable;
         test::AttendQue(
             [&] {
                 FenetreX trouvee;
                 for (const FenetreX& f : Fenetres())
-                    if (f.largeur == 1244) trouvee = f;
+                    if (f.largeur == largeur) trouvee = f;
                 if (!trouvee.id.empty() && trouvee.id == precedente.id) stable = trouvee;
                 precedente = trouvee;
                 return !stable.id.empty();
@@ -95,7 +96,7 @@ protected:
         std::this_thread::sleep_for(std::chrono::milliseconds(500));
         for (const FenetreX& f : Fenetres())
             if (f.id == stable.id) return f;
-        return FenetrePrincipale(delaiMs);
+        return FenetrePrincipale(delaiMs, largeur);
     }
 
     std::string dossier, ecran;
@@ -198,6 +199,90 @@ TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
     const std::string journal = test::LitTout(dossier + "jeu.err");
     EXPECT_NE(journal.find(pioche(longue.carte)), std::string::npos) << journal;
     EXPECT_EQ(journal.find(pioche(courte.carte)), std::string::npos) << journal;
+}
+
+// Presses at known surface points land on the card drawn there whatever the window's size and
+// proportions; the size the window was left at comes back at the next run.
+TEST_F(FenetreSousX, AppuisExactsAToutesLesTaillesEtTailleRetenue) {
+    const std::string niveau = test::DossierConstruction() + "bin/Tous les jeux/Solitaire.qdr";
+    constexpr std::uint32_t graine = 7;
+    test::EtatNeuf();
+    ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
+    plateforme::FixeGraine(graine);
+    ASSERT_TRUE(DemarrePartieFichier(plateforme::Utf8VersCp1252(niveau)));
+    ASSERT_TRUE(test::JoueDonne());
+    test::Image();
+    std::vector<CarteDuDessus> dessus;
+    for (int p = 5; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (e.Existe && NombreCartes(e.Cartes) > 0)
+            dessus.push_back({CarteDessus(e.Cartes), e.LastCartePX + 35, e.LastCartePY + 80});
+    }
+    plateforme::TermineSurface();
+    ASSERT_GE(dessus.size(), 5u);
+
+    environnement["VALMORETTE_TRACE"] = "1";
+    const pid_t jeu = Lance({"--niveau", niveau, "--graine", std::to_string(graine), "--duree-max", "30000"}, "jeu");
+    ASSERT_NE(jeu, 0);
+    const FenetreX fenetre = FenetrePrincipale(20000);
+    ASSERT_FALSE(fenetre.id.empty()) << test::LitTout(dossier + "jeu.err");
+    ASSERT_TRUE(test::AttendQue(
+        [&] { return test::LitTout(dossier + "jeu.err").find("Distribution achevée") != std::string::npos; }, 20000));
+
+    struct Cas {
+        int largeur, hauteur;
+        const char* quoi;
+    };
+    const Cas cas[] = {{1000, 563, "plus petite"}, {1244, 700, "égale"},           {1500, 844, "plus grande"},
+                       {1244, 900, "plus haute"},  {1550, 700, "plus large"},      {622, 350, "moitié"}};
+    std::size_t prises = 0;
+    for (std::size_t i = 0; i < std::size(cas); ++i) {
+        const Cas& c = cas[i];
+        SCOPED_TRACE(c.quoi);
+        X("xdotool windowsize " + fenetre.id + " " + std::to_string(c.largeur) + " " + std::to_string(c.hauteur));
+        ASSERT_TRUE(test::AttendQue(
+            [&] {
+                const std::string infos = X("xwininfo -id " + fenetre.id);
+                return infos.find("Width: " + std::to_string(c.largeur)) != std::string::npos &&
+                       infos.find("Height: " + std::to_string(c.hauteur)) != std::string::npos;
+            },
+            5000));
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        // The window point whose surface point is the card's: the middle of the window pixels over it.
+        const CarteDuDessus& carte = dessus[i % dessus.size()];
+        const plateforme::Cadre cadre = plateforme::CadreAffichage(c.largeur, c.hauteur, LargeurSurface, HauteurSurface);
+        const int wx = cadre.x + (2 * carte.x + 1) * cadre.largeur / (2 * LargeurSurface);
+        const int wy = cadre.y + (2 * carte.y + 1) * cadre.hauteur / (2 * HauteurSurface);
+        X("xdotool mousemove --window " + fenetre.id + " " + std::to_string(wx) + " " + std::to_string(wy) +
+          " sleep 0.2 mousedown 1");
+        const std::string attendu = plateforme::Cp1252VersUtf8(NomCarte(carte.carte)) + " Pioché";
+        std::string journal;
+        ASSERT_TRUE(test::AttendQue(
+            [&] {
+                journal = test::LitTout(dossier + "jeu.err");
+                std::size_t n = 0;
+                for (auto k = journal.find(" Pioché"); k != std::string::npos; k = journal.find(" Pioché", k + 1)) ++n;
+                return n > prises;
+            },
+            5000));
+        X("xdotool mouseup 1 sleep 0.5");
+        // The latest pick is this press's.
+        std::size_t derniere = journal.rfind(" Pioché");
+        const std::size_t debutLigne = journal.rfind('>', derniere);
+        EXPECT_EQ(journal.substr(debutLigne + 1, derniere + 8 - debutLigne - 1), attendu) << journal;
+        ++prises;
+    }
+
+    // Left at this size, the program ends by itself at its time limit.
+    X("xdotool windowsize " + fenetre.id + " 1000 563");
+    ASSERT_EQ(test::AttendFin(jeu, 60000), 0) << test::LitTout(dossier + "jeu.err");
+    const std::string reglages = test::LitTout(dossier + "home/.local/share/valmorette/CFG/fenetre.ini");
+    EXPECT_NE(reglages.find("Largeur=1000"), std::string::npos) << reglages;
+    const pid_t suivant = Lance({"--duree-max", "8000"}, "suivant");
+    ASSERT_NE(suivant, 0);
+    const FenetreX retenue = FenetrePrincipale(20000, 1000);
+    EXPECT_EQ(retenue.hauteur, 563) << test::LitTout(dossier + "suivant.err");
+    EXPECT_EQ(test::AttendFin(suivant, 30000), 0);
 }
 
 // Quitting from inside the window: the toolbar's last button, then "yes" on the quit screen;
