@@ -18,6 +18,7 @@
 #include "platform/surface.h"
 #include "render/affichage.h"
 #include "render/carte_sous_pointeur.h"
+#include "render/cibles.h"
 #include "render/sens.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
@@ -100,6 +101,7 @@ void DXTimer1Timer() {
     if (!Jeu.NomPartie.empty()) DessineLigneStatut();
     ExpireConseil();
     VerifieTemps();
+    DessineFocus();
     if (Jeu.AfficheFPS) DessineFPS(plateforme::ImagesParSeconde());
     plateforme::Presente();
     plateforme::DefinirCurseurMain(Jeu.FormeCurseur == CurseurMain);

@@ -1,6 +1,7 @@
-// Key presses reach the main window before anything else; only two commands exist.
+// Key presses reach the main window before anything else: the frame-rate switch, the name typed, then keyboard play.
 #include "app/clavier.h"
 
+#include "app/jeu_clavier.h"
 #include "model/son.h"
 #include "model/table.h"
 #include "platform/fenetre.h"
@@ -16,11 +17,8 @@ bool CaractereDeNom(int code) {
     return code == 32 || (code >= 48 && code <= 58) || (code >= 65 && code <= 90);
 }
 
-}  // namespace
-
-void FormKeyDown(int code, unsigned modificateurs) {
-    if (code == ToucheF && modificateurs == plateforme::ModAlt) Jeu.AfficheFPS = !Jeu.AfficheFPS;
-    if (Jeu.EcranCourant != EcranNomJoueur) return;
+// The name being typed on the player screen.
+void SaisieNom(int code) {
     if (CaractereDeNom(code)) {
         if (Jeu.NomEnSaisie.size() < LongueurNomMax) Jeu.NomEnSaisie += static_cast<char>(code);
     } else if (code == 8) {
@@ -29,4 +27,13 @@ void FormKeyDown(int code, unsigned modificateurs) {
         JoueSon(1);
         Jeu.NomJoueur = Jeu.NomEnSaisie;
     }
+}
+
+}  // namespace
+
+void FormKeyDown(int code, unsigned modificateurs) {
+    if (code == ToucheF && modificateurs == plateforme::ModAlt) Jeu.AfficheFPS = !Jeu.AfficheFPS;
+    const bool saisie = Jeu.EcranCourant == EcranNomJoueur;
+    if (saisie) SaisieNom(code);
+    ToucheDeJeu(code, modificateurs, saisie);
 }

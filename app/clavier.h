@@ -1,4 +1,4 @@
-// Keyboard commands: the frame-rate switch and typing the player's name.
+// Keyboard commands: the frame-rate switch, typing the player's name, and playing the whole game by keyboard.
 #pragma once
 
 // code: virtual-key code (letters as upper case, digits, 8, 13, 32); modificateurs: the

@@ -4,6 +4,7 @@
 #include "app/boucle.h"
 #include "app/clavier.h"
 #include "app/demarrage.h"
+#include "app/jeu_clavier.h"
 #include "app/pointeur.h"
 #include "app/repos.h"
 #include "model/score.h"
@@ -44,6 +45,7 @@ bool TraiteEvenement(const plateforme::Evenement& e) {
             break;
         case Type::Image:
             DXTimer1Timer();
+            ApresImageClavier();
             NoteImage(plateforme::DernierePresentationRasterisee());
             break;
         case Type::Seconde:

@@ -297,6 +297,15 @@ struct TMessage {
     std::string Texte;
 };
 
+// The keyboard focus: what Space or Enter presses; drawn once the keyboard has moved it.
+struct TFocus {
+    bool Visible = false;
+    std::int32_t Sorte = 0;   // 0 none, 1 stock, 2 turned pile, 3 place, 4 drawn widget
+    std::int32_t Numero = 0;  // stock or place
+    std::int32_t Nombre = 1;  // place: the cards a press lifts, the focused card and those above it
+    std::int32_t X = 0, Y = 0, Largeur = 0, Hauteur = 0;  // widget: its rectangle
+};
+
 struct TCaseACocher {
     std::int32_t X = 0, Y = 0;
 };
@@ -321,6 +330,7 @@ struct EtatJeu {
     TEnAttente EnAttente;
     TPointeur Pointeur;
     TMessage Message;
+    TFocus Focus;
     std::array<TCaseACocher, 3> Cases{};
     bool PhaseClignotement = false;
     std::int32_t EtatClic = 0;            // 1 from a press until a screen pass consumes it

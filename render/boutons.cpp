@@ -3,6 +3,7 @@
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/surface.h"
+#include "render/cibles.h"
 #include "render/couleurs.h"
 #include "render/widgets.h"
 
@@ -63,6 +64,7 @@ void AfficheCase(int n, const std::string& texte) {
 }
 
 bool Bouton(int x, int y, int image) {
+    NoteCibleEcran(x, y, TailleBouton, TailleBouton);
     const bool survol = SurBouton(x, y);
     AfficheBouton(x, y, image, survol);
     return survol && Etat.EtatClic == 1;
@@ -72,6 +74,7 @@ void CaseACocher(int n, int x, int y, const std::string& texte) {
     bool* interrupteur = InterrupteurCase(n);
     if (interrupteur == nullptr) return;
     Etat.Cases[static_cast<std::size_t>(n - 1)] = {x, y};
+    NoteCibleEcran(x, y, TailleCase, TailleCase);
     if (SurCase(x, y)) {
         Jeu.SurWidget = true;
         if (Etat.EtatClic == 1) *interrupteur = !*interrupteur;

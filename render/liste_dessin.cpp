@@ -9,6 +9,7 @@
 #include "model/trace.h"
 #include "platform/horloge.h"
 #include "platform/surface.h"
+#include "render/cibles.h"
 #include "render/couleurs.h"
 #include "render/texte_vue.h"
 #include "render/widgets.h"
@@ -78,6 +79,9 @@ void DessineListe(int a) {
         if (indice == l.Selection && item != " ") couleur = couleurs::Rouge;
         if (a == ListeAide) couleur = couleurs::Jaune;
         const int y = l.Y + HauteurLigne * i;
+        const int longueur = LongueurCliquable(item);
+        if (longueur > 0 && Jeu.EcranCourant != EcranDescription)
+            NoteCibleEcran(l.X + 7, y - 3, LargeurCaractere * longueur - 7, 16, a);
         EcritTexteVue(l.X, y, couleur, item.substr(0, caracteres));
         plateforme::DessineImage(CollectionInterface, ImageMarqueLigne, l.X - 10, y);
     }

@@ -64,6 +64,11 @@ void DessineBarreOutils() {
     }
 }
 
+void CentreBoutonBarre(RangBarre b, int& x, int& y) {
+    x = Barre[static_cast<int>(b)].x + 24;
+    y = YBarre + 24;
+}
+
 bool SurBarreOutils() {
     for (const BoutonBarre& b : Barre)
         if (SurBouton(b.x, YBarre)) return true;

@@ -18,5 +18,9 @@ enum Ecran : int {
 void GereEcran(int n);
 // Performs an action code of the toolbar and the screens' buttons.
 void ActionEcran(int code);
+// Toolbar buttons the keyboard presses by name, by their rank along the bar.
+enum class RangBarre : int { ChoixJeu = 1, Annuler = 5, Refaire = 6, Conseil = 7 };
+// The middle of that toolbar button, in surface pixels.
+void CentreBoutonBarre(RangBarre b, int& x, int& y);
 // Whether the pointer lies on a toolbar button: a press there belongs to the screens.
 bool SurBarreOutils();

@@ -2,6 +2,7 @@
 #include "screens/ecrans.h"
 
 #include "model/table.h"
+#include "render/cibles.h"
 #include "render/widgets.h"
 #include "screens/ecrans_internes.h"
 
@@ -33,6 +34,7 @@ void CadreEcran(const std::string& titre) {
 void GereEcran(int n) {
     Jeu.SurWidget = false;
     Etat.DefilementDemande = false;
+    VideCiblesEcran();
     for (const EcranDessine& e : Ecrans)
         if (e.numero == n) e.dessine();
     // The toolbar is drawn last: it lies over the open screen and the table.
