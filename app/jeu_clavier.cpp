@@ -35,6 +35,9 @@ void Ajoute(const Element& e) {
     if (tailleAnneau < static_cast<int>(anneau.size())) anneau[static_cast<std::size_t>(tailleAnneau++)] = e;
 }
 
+int Cartes(int p) { return NombreCartes(Emplacements[p].Cartes); }
+
+// An emptied place that the level hides is no longer a place to go to.
 void ConstruitAnneau() {
     tailleAnneau = 0;
     if (Jeu.EcranCourant == AucunEcran && !Etat.Voyage.CarteAffichee) {
@@ -42,7 +45,7 @@ void ConstruitAnneau() {
             if (Sabots[s].Existe) Ajoute({SorteSabot, s, {}}), Ajoute({SortePile, s, {}});
         const int debut = tailleAnneau;
         for (int p = 1; p <= NbPlaces; ++p)
-            if (Emplacements[p].Existe && Emplacements[p].Visible) Ajoute({SortePlace, p, {}});
+            if (Emplacements[p].Existe && (Emplacements[p].Visible || Cartes(p) > 0)) Ajoute({SortePlace, p, {}});
         // Row by row, left to right, as the eye reads the table.
         std::stable_sort(anneau.begin() + debut, anneau.begin() + tailleAnneau, [](const Element& a, const Element& b) {
             const TEmplacement& ea = Emplacements[a.numero];
@@ -76,8 +79,6 @@ void Focalise(const Element& e) {
     f.Largeur = e.cible.largeur;
     f.Hauteur = e.cible.hauteur;
 }
-
-int Cartes(int p) { return NombreCartes(Emplacements[p].Cartes); }
 
 // A point where the pointer handlers find place p with k cards to lift (any point on the place
 // when k is 0), found by the handlers themselves.
