@@ -3,9 +3,11 @@
 
 #include <algorithm>
 #include <array>
+#include <string>
 
 #include "app/pointeur.h"
 #include "model/table.h"
+#include "model/trace.h"
 #include "platform/fenetre.h"
 #include "render/cibles.h"
 #include "render/sens.h"
@@ -78,6 +80,14 @@ void Focalise(const Element& e) {
     f.Y = e.cible.y;
     f.Largeur = e.cible.largeur;
     f.Hauteur = e.cible.hauteur;
+    // The log says where the focus went, for whoever plays without seeing the screen.
+    const std::string ou = e.sorte == SorteSabot   ? "sabot " + std::to_string(e.numero)
+                           : e.sorte == SortePile  ? "pile retourn\xE9e " + std::to_string(e.numero)
+                           : e.sorte == SortePlace ? "place " + std::to_string(e.numero)
+                           : e.cible.liste != 0    ? "liste " + std::to_string(e.cible.liste) + " : " +
+                                                      Listes[e.cible.liste].Items[static_cast<std::size_t>(e.cible.indice)]
+                                                   : "bouton " + std::to_string(e.cible.x) + "," + std::to_string(e.cible.y);
+    Trace("Focus " + ou);
 }
 
 // A point where the pointer handlers find place p with k cards to lift (any point on the place

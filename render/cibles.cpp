@@ -19,8 +19,8 @@ int nombre = 0;
 
 void VideCiblesEcran() { nombre = 0; }
 
-void NoteCibleEcran(int x, int y, int largeur, int hauteur, int liste) {
-    if (nombre < CiblesMax) cibles[static_cast<std::size_t>(nombre++)] = {x, y, largeur, hauteur, liste};
+void NoteCibleEcran(int x, int y, int largeur, int hauteur, int liste, int indice) {
+    if (nombre < CiblesMax) cibles[static_cast<std::size_t>(nombre++)] = {x, y, largeur, hauteur, liste, indice};
 }
 
 int NombreCiblesEcran() { return nombre; }

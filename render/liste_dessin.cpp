@@ -81,7 +81,7 @@ void DessineListe(int a) {
         const int y = l.Y + HauteurLigne * i;
         const int longueur = LongueurCliquable(item);
         if (longueur > 0 && Jeu.EcranCourant != EcranDescription)
-            NoteCibleEcran(l.X + 7, y - 3, LargeurCaractere * longueur - 7, 16, a);
+            NoteCibleEcran(l.X + 7, y - 3, LargeurCaractere * longueur - 7, 16, a, indice);
         EcritTexteVue(l.X, y, couleur, item.substr(0, caracteres));
         plateforme::DessineImage(CollectionInterface, ImageMarqueLigne, l.X - 10, y);
     }

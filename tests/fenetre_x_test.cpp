@@ -285,6 +285,54 @@ TEST_F(FenetreSousX, AppuisExactsAToutesLesTaillesEtTailleRetenue) {
     EXPECT_EQ(test::AttendFin(suivant, 30000), 0);
 }
 
+// Without a mouse: N opens the game choice, Tab and Enter choose a category, a duration and a
+// game and press play; the deal runs; Ctrl+Q and Enter on "yes" end the program.
+TEST_F(FenetreSousX, ChoixEtDepartDUnJeuAuClavier) {
+    environnement["VALMORETTE_TRACE"] = "1";
+    const pid_t pid = Lance({}, "clavier");
+    ASSERT_NE(pid, 0);
+    const FenetreX principale = FenetrePrincipale(20000);
+    ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "clavier.err");
+    const auto journal = [&] { return test::LitTout(dossier + "clavier.err"); };
+    ASSERT_TRUE(test::AttendQue(
+        [&] {
+            const std::string j = journal();
+            const auto titre = j.find("charge fond index 50");
+            return titre != std::string::npos && j.find("charge fond index 0", titre) != std::string::npos;
+        },
+        30000))
+        << journal();
+    const auto touche = [&](const std::string& t) { X("xdotool key --window " + principale.id + " " + t + " sleep 0.15"); };
+    // Tab until the log's latest focus line starts with `cible`.
+    const auto tabJusqua = [&](const std::string& cible) {
+        for (int i = 0; i < 80; ++i) {
+            touche("Tab");
+            const std::string j = journal();
+            const auto k = j.rfind("Focus ");
+            if (k != std::string::npos && j.compare(k + 6, cible.size(), cible) == 0) return true;
+        }
+        return false;
+    };
+    touche("n");
+    ASSERT_TRUE(test::AttendQue([&] { return journal().find("rep selection") != std::string::npos; }, 10000)) << journal();
+    ASSERT_TRUE(tabJusqua("liste 1 : CLASSIQUES")) << journal();
+    touche("Return");
+    ASSERT_TRUE(tabJusqua("liste 10 : ")) << journal();
+    touche("Return");
+    ASSERT_TRUE(tabJusqua("liste 2 : Grand solitaire")) << journal();
+    touche("Return");
+    ASSERT_TRUE(tabJusqua("bouton 530,420")) << journal();
+    touche("space");
+    ASSERT_TRUE(test::AttendQue([&] { return journal().find("Distribution achevée") != std::string::npos; }, 20000))
+        << journal();
+
+    touche("ctrl+q");
+    ASSERT_TRUE(test::AttendQue([&] { return journal().find("cran 100") != std::string::npos; }, 10000)) << journal();
+    ASSERT_TRUE(tabJusqua("bouton 290,327")) << journal();
+    touche("Return");
+    EXPECT_EQ(test::AttendFin(pid, 20000), 0) << journal();
+}
+
 // Quitting from inside the window: the toolbar's last button, then "yes" on the quit screen;
 // the program ends normally and writes the player's settings.
 TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
