@@ -1,0 +1,105 @@
+#!/usr/bin/env bash
+# At rest and at start-up, under a virtual X server: for the game on a dealt table (clock
+# running) and on the title's empty table, the share of a core and the wake-ups per second
+# (context switches of all its threads, from /proc), and the time from launch to the first
+# painted window (viewable, and its pixels no longer all one colour). The same figures for
+# GNOME Aisleriot when it is installed, measured in the same run for comparison.
+#
+#   bench/repos_et_demarrage.sh [build folder] [seconds]      (defaults: build, 10)
+#
+# Needs Xvfb, xdotool, xwd and python3. Figures on a shared machine are noisy: run it twice.
+set -euo pipefail
+
+CONSTRUCTION=$(cd "${1:-build}" && pwd)
+DUREE=${2:-10}
+for outil in Xvfb xdotool xwd python3; do
+  command -v "$outil" >/dev/null || { echo "$outil manque" >&2; exit 1; }
+done
+[ -x "$CONSTRUCTION/valmorette" ] || { echo "pas de $CONSTRUCTION/valmorette" >&2; exit 1; }
+SOL=$(command -v sol || ls /usr/games/sol 2>/dev/null || true)
+
+TEMP=$(mktemp -d)
+PID_X="" PID_PROG=""
+arrete() { [ -n "$PID_PROG" ] && kill "$PID_PROG" 2>/dev/null && wait "$PID_PROG" 2>/dev/null; PID_PROG=""; }
+nettoie() {
+  arrete || true
+  [ -n "$PID_X" ] && kill "$PID_X" 2>/dev/null || true
+  rm -rf "$TEMP"
+}
+trap nettoie EXIT
+
+ECRAN=70
+while [ -e "/tmp/.X11-unix/X$ECRAN" ] || [ -e "/tmp/.X$ECRAN-lock" ]; do ECRAN=$((ECRAN + 1)); done
+Xvfb ":$ECRAN" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+PID_X=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$ECRAN" ] && break; sleep 0.1; done
+export DISPLAY=":$ECRAN"
+mkdir -p "$TEMP/home"
+
+# True when the window's pixels are not all one colour.
+cat >"$TEMP/peint.py" <<'PY'
+import sys
+d = sys.stdin.buffer.read()
+if len(d) < 8: sys.exit(1)
+entete = int.from_bytes(d[0:4], "big")
+ncolors = int.from_bytes(d[76:80], "big")
+pixels = d[entete + 12 * ncolors:]
+premier = pixels[0:4]
+sys.exit(0 if any(pixels[i:i + 4] != premier for i in range(0, len(pixels), 4 * 97)) else 1)
+PY
+
+maintenant() { date +%s.%N; }
+# Launches "$@"; MS := the milliseconds until its first painted window.
+demarre() {
+  local debut fenetre
+  MS="?"
+  debut=$(maintenant)
+  HOME="$TEMP/home" SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory "$@" >/dev/null 2>&1 &
+  PID_PROG=$!
+  for _ in $(seq 1000); do
+    for fenetre in $(xdotool search --onlyvisible --pid "$PID_PROG" 2>/dev/null); do
+      if xwd -silent -id "$fenetre" 2>/dev/null | python3 "$TEMP/peint.py"; then
+        MS=$(awk -v a="$debut" -v b="$(maintenant)" 'BEGIN { printf "%.0f", 1000 * (b - a) }')
+        return 0
+      fi
+    done
+    sleep 0.01
+  done
+}
+
+TOPS=$(getconf CLK_TCK)
+temps() { awk '{print $14 + $15}' "/proc/$PID_PROG/stat"; }
+commutations() { cat /proc/"$PID_PROG"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
+# Share of a core and wake-ups per second over DUREE seconds.
+repos() {
+  local t0 c0 h0 t1 c1 h1
+  t0=$(temps); c0=$(commutations); h0=$(maintenant)
+  sleep "$DUREE"
+  t1=$(temps); c1=$(commutations); h1=$(maintenant)
+  awk -v t=$((t1 - t0)) -v hz="$TOPS" -v c=$((c1 - c0)) -v a="$h0" -v b="$h1" \
+    'BEGIN { printf "%.1f %% d un coeur, %.1f reveils/s", 100 * t / hz / (b - a), c / (b - a) }'
+}
+
+NIVEAU="$CONSTRUCTION/bin/Classiques/Grand solitaire.qdr"
+echo "Valmorette"
+demarre "$CONSTRUCTION/valmorette" --graine 3 --niveau "$NIVEAU"
+echo "  premiere image d'une partie (--niveau) : $MS ms"
+sleep 6  # the deal; the clock then runs
+echo "  table distribuee, horloge en marche : $(repos)"
+arrete
+demarre "$CONSTRUCTION/valmorette"
+echo "  premiere image (titre) : $MS ms"
+sleep 6  # the title picture lasts 4 s
+echo "  table vide apres le titre : $(repos)"
+arrete
+
+if [ -n "$SOL" ]; then
+  echo "GNOME Aisleriot ($SOL)"
+  demarre "$SOL"
+  echo "  premiere image : $MS ms"
+  sleep 6
+  echo "  table distribuee : $(repos)"
+  arrete
+else
+  echo "GNOME Aisleriot n'est pas installe : pas de comparaison"
+fi
