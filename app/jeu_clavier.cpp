@@ -82,7 +82,7 @@ void Focalise(const Element& e) {
     f.Hauteur = e.cible.hauteur;
     // The log says where the focus went, for whoever plays without seeing the screen.
     const std::string ou = e.sorte == SorteSabot   ? "sabot " + std::to_string(e.numero)
-                           : e.sorte == SortePile  ? "pile retourn\xE9e " + std::to_string(e.numero)
+                           : e.sorte == SortePile  ? "pile retourn\xE9" "e " + std::to_string(e.numero)
                            : e.sorte == SortePlace ? "place " + std::to_string(e.numero)
                            : e.cible.liste != 0    ? "liste " + std::to_string(e.cible.liste) + " : " +
                                                       Listes[e.cible.liste].Items[static_cast<std::size_t>(e.cible.indice)]

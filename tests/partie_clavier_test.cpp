@@ -143,6 +143,6 @@ TEST_P(PartieAuClavier, GagneAvecLesSeulesTouches) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CinqFamilles, PartieAuClavier, ::testing::ValuesIn(Cas),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         [](const ::testing::TestParamInfo<CasClavier>& i) { return std::to_string(i.index); });
 
 }  // namespace
