@@ -319,7 +319,7 @@ TEST_F(FenetreSousX, ChoixEtDepartDUnJeuAuClavier) {
     touche("Return");
     ASSERT_TRUE(tabJusqua("liste 10 : ")) << journal();
     touche("Return");
-    ASSERT_TRUE(tabJusqua("liste 2 : Grand solitaire")) << journal();
+    ASSERT_TRUE(tabJusqua("liste 2 : Alaska")) << journal();
     touche("Return");
     ASSERT_TRUE(tabJusqua("bouton 530,420")) << journal();
     touche("space");
