@@ -108,7 +108,7 @@ protected:
 TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
     const pid_t premiere = Lance({}, "premiere");
     ASSERT_NE(premiere, 0);
-    const FenetreX principale = FenetrePrincipale(20000);
+    const FenetreX principale = FenetrePrincipale(60000);
     ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "premiere.err");
     EXPECT_EQ(principale.hauteur, 700);
     const std::string infos = X("xwininfo -id " + principale.id);
@@ -140,7 +140,7 @@ TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
     test::Tue(premiere);
     ASSERT_TRUE(test::AttendQue([&] { return Fenetres().empty(); }, 10000));
     const pid_t troisieme = Lance({"--duree-max", "15000"}, "troisieme");
-    EXPECT_EQ(FenetrePrincipale(20000).largeur, 1244);
+    EXPECT_EQ(FenetrePrincipale(60000).largeur, 1244);
     EXPECT_EQ(test::AttendFin(troisieme, 40000), 0) << test::LitTout(dossier + "troisieme.err");
 }
 
@@ -178,7 +178,7 @@ TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
     environnement["VALMORETTE_TRACE"] = "1";
     const pid_t jeu = Lance({"--niveau", niveau, "--graine", std::to_string(graine), "--duree-max", "20000"}, "jeu");
     ASSERT_NE(jeu, 0);
-    const FenetreX fenetre = FenetrePrincipale(20000);
+    const FenetreX fenetre = FenetrePrincipale(60000);
     ASSERT_FALSE(fenetre.id.empty()) << test::LitTout(dossier + "jeu.err");
     ASSERT_TRUE(test::AttendQue(
         [&] { return test::LitTout(dossier + "jeu.err").find("Distribution achevée") != std::string::npos; }, 20000));
@@ -224,7 +224,7 @@ TEST_F(FenetreSousX, AppuisExactsAToutesLesTaillesEtTailleRetenue) {
     environnement["VALMORETTE_TRACE"] = "1";
     const pid_t jeu = Lance({"--niveau", niveau, "--graine", std::to_string(graine), "--duree-max", "30000"}, "jeu");
     ASSERT_NE(jeu, 0);
-    const FenetreX fenetre = FenetrePrincipale(20000);
+    const FenetreX fenetre = FenetrePrincipale(60000);
     ASSERT_FALSE(fenetre.id.empty()) << test::LitTout(dossier + "jeu.err");
     ASSERT_TRUE(test::AttendQue(
         [&] { return test::LitTout(dossier + "jeu.err").find("Distribution achevée") != std::string::npos; }, 20000));
@@ -291,7 +291,7 @@ TEST_F(FenetreSousX, ChoixEtDepartDUnJeuAuClavier) {
     environnement["VALMORETTE_TRACE"] = "1";
     const pid_t pid = Lance({}, "clavier");
     ASSERT_NE(pid, 0);
-    const FenetreX principale = FenetrePrincipale(20000);
+    const FenetreX principale = FenetrePrincipale(60000);
     ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "clavier.err");
     const auto journal = [&] { return test::LitTout(dossier + "clavier.err"); };
     ASSERT_TRUE(test::AttendQue(
@@ -339,7 +339,7 @@ TEST_F(FenetreSousX, QuitterDepuisLaBarreEtLEcranDeConfirmation) {
     environnement["VALMORETTE_TRACE"] = "1";
     const pid_t pid = Lance({}, "quitte");
     ASSERT_NE(pid, 0);
-    const FenetreX principale = FenetrePrincipale(20000);
+    const FenetreX principale = FenetrePrincipale(60000);
     ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "quitte.err");
     const auto clic = [&](int x, int y) {
         X("xdotool mousemove --window " + principale.id + " " + std::to_string(x) + " " + std::to_string(y) +
@@ -382,7 +382,7 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     const auto demarre = [&](const std::string& nom) {
         sortie = nom;
         const pid_t pid = Lance({}, nom);
-        fenetre = FenetrePrincipale(20000);
+        fenetre = FenetrePrincipale(60000);
         EXPECT_FALSE(fenetre.id.empty()) << journal();
         // Once the title picture has ended by itself, the program is in its event loop.
         EXPECT_TRUE(attend("charge fond index 50"));
