@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "outils_test.h"
-#include "tools/verifie_niveaux/partie.h"
+#include "app/solveur.h"
 #include "tools/verifie_niveaux/validation.h"
 
 namespace fs = std::filesystem;
@@ -235,9 +235,9 @@ TEST_F(Bibliotheque_, NomTropLong) {
 
 TEST(JoueNiveau, GagneUnJeuFacileEtPasUnJeuBloque) {
     const std::string voyage = (fs::path(test::DossierSources()) / "data" / "bin" / "AAAVOYAGE" / "Escapade.qdr").string();
-    verification::Bornes bornes;
+    solveur::Bornes bornes;
     bornes.noeudsMax = 2000;
-    const auto facile = verification::JoueNiveau(voyage, 1, bornes);
+    const auto facile = solveur::JoueNiveau(voyage, 1, bornes);
     EXPECT_TRUE(facile.gagne);
     EXPECT_TRUE(facile.probleme.empty()) << facile.probleme;
 
@@ -249,7 +249,7 @@ TEST(JoueNiveau, GagneUnJeuFacileEtPasUnJeuBloque) {
     const std::string bloque = test::DossierTemporaire() + "bloque.qdr";
     test::EcritFichier(bloque, texte);
     EXPECT_TRUE(verification::ValideNiveau(bloque).empty());
-    const auto perdu = verification::JoueNiveau(bloque, 1, bornes);
+    const auto perdu = solveur::JoueNiveau(bloque, 1, bornes);
     EXPECT_FALSE(perdu.gagne);
     EXPECT_LE(perdu.noeuds, bornes.noeudsMax);
     // A single pass makes the game finite: the search tries every table and proves the deal lost.
@@ -267,7 +267,7 @@ TEST(JoueNiveau, DonneIncompleteEstUnProbleme) {
     const std::string chemin = test::DossierTemporaire() + "court.qdr";
     test::EcritFichier(chemin, texte);
     EXPECT_TRUE(Contient(verification::ValideNiveau(chemin), chemin, "PLACE 6", "NbCartes"));
-    const auto r = verification::JoueNiveau(chemin, 1, verification::Bornes{});
+    const auto r = solveur::JoueNiveau(chemin, 1, solveur::Bornes{});
     EXPECT_FALSE(r.gagne);
     EXPECT_NE(r.probleme.find("place 6"), std::string::npos) << r.probleme;
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "tools/verifie_niveaux/partie.h"
+#include "app/solveur.h"
 #include "tools/verifie_niveaux/validation.h"
 
 namespace {
@@ -36,7 +36,7 @@ int main(int argc, char** argv) {
     bool source = false, jouer = true, detail = false;
     int graines = 5;
     std::string seul, dossier;
-    verification::Bornes bornes;
+    solveur::Bornes bornes;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool suite = i + 1 < argc;
@@ -91,7 +91,7 @@ int main(int argc, char** argv) {
             long noeuds = 0;
             std::string probleme;
             for (int g = 1; g <= graines; ++g) {
-                const auto r = verification::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
+                const auto r = solveur::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
                 gagnees += r.gagne ? 1 : 0;
                 if (detail)
                     std::printf("    graine %d : %s, %ld tables\n", g, r.gagne ? "gagnée" : r.perdue ? "perdue (toutes les tables vues)" : "non gagnée",

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-namespace verification {
+namespace solveur {
 
 struct Bornes {
     long noeudsMax = 20000;   // tables expanded per deal
@@ -22,4 +22,4 @@ struct ResultatPartie {
 // choosing cards in memory and sums games) for a won table.
 ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes);
 
-}  // namespace verification
+}  // namespace solveur

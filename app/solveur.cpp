@@ -1,5 +1,5 @@
 // Plays a level with the game's own rules, looking for a won game by a bounded best-first search.
-#include "tools/verifie_niveaux/partie.h"
+#include "app/solveur.h"
 
 #include <algorithm>
 #include <array>
@@ -25,7 +25,7 @@
 #include "platform/encodage.h"
 #include "platform/horloge.h"
 
-namespace verification {
+namespace solveur {
 
 namespace {
 
@@ -651,4 +651,4 @@ ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const
     return r;
 }
 
-}  // namespace verification
+}  // namespace solveur
