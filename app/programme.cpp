@@ -54,6 +54,10 @@ int ExecuteProgramme(const OptionsProgramme& options) {
     if (!options.niveau.empty()) {
         Jeu.ImageDepart = false;
         ChargeFond(Jeu.NumeroFond);
+        if (options.donne) {
+            Etat.Donne.Demande = true;
+            Etat.Donne.NumeroDemande = *options.donne;
+        }
         if (!DemarrePartieFichier(niveau)) {
             std::fprintf(stderr, "valmorette : niveau refusé : %s\n", options.niveau.c_str());
             Termine();
