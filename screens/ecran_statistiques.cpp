@@ -50,8 +50,9 @@ void Valeur(std::string& texte, const TStatJeu& j, int rang) {
         case 6: std::snprintf(t.data(), t.size(), "%d", j.SerieMax); break;
         default: break;
     }
-    texte.assign(t.data());
-    if (rang == 7) texte.assign(j.Derniere.empty() ? "-" : j.Derniere);
+    if (rang == 7 && !j.Derniere.empty()) texte.assign(j.Derniere);
+    else if (rang == 7) texte.assign("-");
+    else texte.assign(t.data());
 }
 
 // A filled bar from its outline drawn one pixel column at a time.
