@@ -104,6 +104,17 @@ void JoueFavori() {
     LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + nom + ".qdr", nom);
 }
 
+// What the statistics screen shows, in the log, for whoever follows the game without seeing it.
+void TraceStatistiques() {
+    const TStatJeu& e = Etat.Statistiques.Ensemble;
+    std::string ligne = "Statistiques affich\xE9" "es : ensemble " + std::to_string(e.Jouees) + " jou\xE9" "es " +
+                        std::to_string(e.Gagnees) + " gagn\xE9" "es";
+    if (const TStatJeu* j = StatJeu(Etat.Statistiques, Etat.Donne.NomJeu))
+        ligne += " ; " + Etat.Donne.NomJeu + " " + std::to_string(j->Jouees) + " jou\xE9" "es " +
+                 std::to_string(j->Gagnees) + " gagn\xE9" "es";
+    Trace(ligne);
+}
+
 void OuvreQuitter() {
     EnregistreVictoireEnAttente();
     Jeu.NomPartie.clear();
@@ -165,8 +176,11 @@ void ActionEcran(int code) {
         case 5:
         case 6:
         case 7:
-        case 8:
-        case 9: BasculeEcran(code); break;
+        case 8: BasculeEcran(code); break;
+        case 9:
+            BasculeEcran(code);
+            if (Jeu.EcranCourant == EcranStatistiques) TraceStatistiques();
+            break;
         case 13: AjouteFavori(); break;
         case 17: JoueJeuChoisi(); break;
         case 23: SupprimeElement(ListeFavoris); break;
