@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/donne_perdue.h"
 #include "library/chargement.h"
 #include "library/reglages.h"
 #include "library/reglages_fenetre.h"
@@ -99,6 +100,7 @@ bool Demarre(bool titre) {
         return false;
     }
     FormCreate();
+    BrancheDonnePerdue();
     // Before the window: the user folder, named by the text table, holds the window's last size.
     InitialiseVariables();
     Jeu.ImageDepart = titre;

@@ -16,6 +16,8 @@
 
 namespace {
 
+bool (*jugeDonnePerdue)() = nullptr;
+
 // Each search resumes right after the last hint: only the source of that hint skips the
 // destinations already shown; every later source is tried against every destination.
 bool IndiceSabot() {
@@ -147,9 +149,16 @@ bool Jeuautomatique(int place, int sabot) {
     return false;
 }
 
+void DefinitJugeDonnePerdue(bool (*juge)()) { jugeDonnePerdue = juge; }
+
 void Conseil() {
     AfficheMessage(2, 550, "");
     TEtatConseil& c = EtatConseil;
+    // Asked at the first press only: the presses that follow walk through the moves as before.
+    if (!c.ConseilVisible && jugeDonnePerdue && !Jeu.NomPartie.empty() && !Jeu.PartieGagnee && jugeDonnePerdue()) {
+        AfficheMessage(2, 550, Tx(264));
+        return;
+    }
     if (c.ConseilVisible) {
         ++c.Destination;
     } else {

@@ -4,6 +4,9 @@
 
 int PlaceCarte(int exclue, TCarte carte);
 bool Jeuautomatique(int place, int sabot);
+// The hint first asks this judge (the game's solver, given by the program) whether the table can
+// still be won; when it proves it cannot, the hint says so instead of showing a move.
+void DefinitJugeDonnePerdue(bool (*juge)());
 void Conseil();
 // Hides the hint 1500 ms after it was found (frame loop).
 void ExpireConseil();
