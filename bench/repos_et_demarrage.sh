@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # At rest and at start-up, under a virtual X server: for the game on a dealt table (clock
 # running) and on the title's empty table, the share of a core and the wake-ups per second
-# (context switches of all its threads, from /proc), and the time from launch to the first
+# (voluntary context switches of all its threads, from /proc: each is a sleep that ended; a
+# preemption by another busy program is no wake-up), and the time from launch to the first
 # painted window (viewable, and its pixels no longer all one colour). The same figures for
 # GNOME Aisleriot when it is installed, measured in the same run for comparison.
 #
@@ -91,7 +92,7 @@ demarre() {
 
 TOPS=$(getconf CLK_TCK)
 temps() { awk '{print $14 + $15}' "/proc/$PID_PROG/stat"; }
-commutations() { cat /proc/"$PID_PROG"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
+commutations() { cat /proc/"$PID_PROG"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
 # Share of a core and wake-ups per second over DUREE seconds.
 repos() {
   local t0 c0 h0 t1 c1 h1
