@@ -10,6 +10,7 @@
 #include "library/reglages.h"
 #include "library/reglages_fenetre.h"
 #include "library/remises.h"
+#include "library/statistiques.h"
 #include "model/niveau.h"
 #include "model/trace.h"
 #include "model/table.h"
@@ -97,6 +98,8 @@ void FormActivate() {
 
 void FormClose() {
     if (plateforme::FenetreOuverte()) EcritReglagesFenetre(plateforme::TailleFenetreActuelle());
+    // Leaving with a deal begun loses it, as any other way of leaving it does.
+    AbandonneSuiviDonne();
     Quittelejeu();
 }
 
@@ -137,10 +140,14 @@ bool PartieChoisieDepart(const std::string& chemin) {
     // A refused level leaves no game running on an empty table.
     if (chemin.empty() || !ChargeNiveau(chemin)) {
         Jeu.NomPartie.clear();
+        Etat.Donne.Demande = false;
         return false;
     }
     if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);
     EchelonneTable();
+    Etat.Donne.Niveau = chemin;
+    Etat.Donne.NomJeu = Jeu.NomPartie;
+    CommenceSuiviDonne();
     return true;
 }
 
