@@ -84,6 +84,7 @@ void DXTimer1Timer() {
     if (Etat.Voyage.CarteAffichee) {
         CarteVoyage();
         GereEcran(Jeu.EcranCourant);
+        DessineFocus();
         plateforme::Presente();
         plateforme::DefinirCurseurMain(Jeu.FormeCurseur == CurseurMain);
         return;

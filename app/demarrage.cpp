@@ -89,7 +89,8 @@ void FormClose() {
     Quittelejeu();
 }
 
-bool Demarre() {
+bool Demarre(bool titre) {
+    plateforme::PrepareTextes();
     if (!plateforme::InitialiseVideo()) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;
@@ -97,6 +98,7 @@ bool Demarre() {
     FormCreate();
     // Before the window: the user folder, named by the text table, holds the window's last size.
     InitialiseVariables();
+    Jeu.ImageDepart = titre;
     if (!plateforme::OuvreFenetre(TitreApplication, LargeurSurface, HauteurSurface, LitReglagesFenetre())) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;

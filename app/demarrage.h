@@ -20,8 +20,9 @@ void FormClose();
 
 // Everything from the application's initialisation to the first activation, once the lock is
 // held: window, program folder, start-up initialisation, sound, surface. False when the program
-// cannot go on (the reason has been shown).
-bool Demarre();
+// cannot go on (the reason has been shown). Without `titre` the title picture is neither loaded
+// nor shown: a game from the command line comes first.
+bool Demarre(bool titre);
 
 // Starts the level file at `chemin` (a game path): table reset, time limit, level, card faces,
 // then the layout is scaled from the level's design space to the surface. False when the level

@@ -11,6 +11,7 @@
 #include "platform/fenetre.h"
 #include "render/cibles.h"
 #include "render/sens.h"
+#include "render/widgets.h"
 #include "screens/ecrans.h"
 
 namespace {
@@ -56,6 +57,12 @@ void ConstruitAnneau() {
                 return ea.PositionY / HauteurRangee < eb.PositionY / HauteurRangee;
             return ea.PositionX < eb.PositionX;
         });
+    }
+    // On the travel map the cells the traveller can fly to come first; a press there is the move.
+    if (Jeu.EcranCourant == AucunEcran && Etat.Voyage.CarteAffichee && !VolCarte.EnVol) {
+        std::array<CibleEcran, 4> cases;
+        const int n = CasesVoisinesVoyage(cases);
+        for (int i = 0; i < n; ++i) Ajoute({SorteWidget, 0, cases[static_cast<std::size_t>(i)]});
     }
     for (int i = 0; i < NombreCiblesEcran(); ++i) Ajoute({SorteWidget, 0, CibleEcranNumero(i)});
 }

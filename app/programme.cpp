@@ -8,7 +8,6 @@
 #include "app/demarrage.h"
 #include "app/evenements.h"
 #include "app/repos.h"
-#include "library/chargement.h"
 #include "model/table.h"
 #include "platform/encodage.h"
 #include "platform/fenetre.h"
@@ -47,13 +46,11 @@ int ExecuteProgramme(const OptionsProgramme& options) {
     // The dummy video driver keeps the whole window machinery, timers included, off screen.
     if (options.sansFenetre) ::setenv("SDL_VIDEODRIVER", "dummy", 1);
     if (!VerifieInstanceUnique(!options.sansFenetre)) return 1;
-    if (!Demarre()) {
+    if (!Demarre(niveau.empty())) {
         Termine();
         return 1;
     }
     if (!options.niveau.empty()) {
-        Jeu.ImageDepart = false;
-        ChargeFond(Jeu.NumeroFond);
         if (!DemarrePartieFichier(niveau)) {
             std::fprintf(stderr, "valmorette : niveau refusé : %s\n", options.niveau.c_str());
             Termine();

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
+#include <deque>
 #include <functional>
+#include <memory>
 #include <queue>
 #include <tuple>
 #include <unordered_set>
@@ -12,15 +14,20 @@
 
 #include "app/demarrage.h"
 #include "app/pointeur.h"
+#include "app/solveur_solitaire.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
 #include "model/coups.h"
 #include "model/donne.h"
 #include "model/familles.h"
+#include "model/hasard.h"
+#include "model/historique.h"
 #include "model/niveau.h"
 #include "model/regles.h"
 #include "model/score.h"
+#include "model/son.h"
 #include "model/table.h"
+#include "model/trace.h"
 #include "model/vol.h"
 #include "platform/encodage.h"
 #include "platform/horloge.h"
@@ -343,6 +350,7 @@ void Joue(const Mouvement& m) {
     switch (m.sorte) {
         case Mouvement::Sorte::Pile:
             for (int k = 0; k < m.nombre; ++k) {
+                Jeu.NbCoups = Jeu.CoupCourant = 2;
                 Survole(m.source, 0, 0, 0);
                 AppuiSurSurvol(0);
             }
@@ -527,7 +535,10 @@ bool Donne(const std::string& chemin, std::uint32_t graine, std::string& problem
 // One best-first search from the dealt table under one weighting: the most promising table
 // waiting is expanded next, the newest among equals. True when a won table is reached.
 // `bruit` > 0 adds a pseudo-random amount up to 10 * bruit to every evaluation.
-bool Cherche(const std::string& depart, const Poids& poids, std::uint32_t bruit, long noeudsMax, long& noeuds) {
+// `epuise` tells that the queue ran dry: every table reachable was expanded.
+bool Cherche(const std::string& depart, const Poids& poids, std::uint32_t bruit, long noeudsMax, long& noeuds,
+             bool& epuise) {
+    epuise = false;
     std::uint32_t alea = bruit * 2654435761u + 1;
     std::vector<std::string> tables;
     std::priority_queue<std::tuple<int, long, std::size_t>> attente;  // evaluation, order, table
@@ -558,6 +569,7 @@ bool Cherche(const std::string& depart, const Poids& poids, std::uint32_t bruit,
             attente.emplace(Evaluation(poids) + perturbation, ordre++, tables.size() - 1);
         }
     }
+    epuise = attente.empty();
     return false;
 }
 
@@ -622,32 +634,158 @@ bool ChercheEnProfondeur(const std::string& depart, long noeudsMax, long& noeuds
     return false;
 }
 
-}  // namespace
+// The Solitaire search expands its compact tables this many times faster than the moves played
+// through the pointer handlers: a bound in tables lets it expand so many more of its own.
+constexpr long TablesSolitaireParTable = 50;
 
-ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes) {
-    ResultatPartie r;
-    if (!Donne(chemin, graine, r.probleme)) return r;
+// The foundation a card goes to: the one its suit is built on, or the first empty one that takes it.
+int FondationPour(int carte) {
+    for (int p = 1; p <= Fondations(); ++p) {
+        const TCarte dessus = CarteDessus(Emplacements[p].Cartes);
+        if (dessus != 0 && CouleurCarte(dessus) == CouleurCarte(carte) && ValeurCarte(dessus) + 1 == ValeurCarte(carte))
+            return p;
+    }
+    for (int p = 1; p <= Fondations(); ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (NombreCartes(e.Cartes) == 0 && (e.Recois == RecoisMemeCouleur || e.Recois == CouleurCarte(carte))) return p;
+    }
+    return 0;
+}
+
+int FondationDe(int carte) {
+    for (int p = 1; p <= Fondations(); ++p)
+        if (CarteDessus(Emplacements[p].Cartes) == carte) return p;
+    return 0;
+}
+
+// Plays the Solitaire search's line with the pointer handlers: true when the game is won.
+bool Rejoue(const std::vector<solitaire::Coup>& coups) {
+    int sabot = 1;
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe) sabot = s;
+    Instantane ici;
+    for (const solitaire::Coup& c : coups) {
+        ici.Prend();
+        ici.Remet();
+        const int destination = c.destination == 0 ? FondationPour(c.carte) : c.destination;
+        if (c.source == 0)
+            Joue({Mouvement::Sorte::Pile, sabot, c.pressions, destination});
+        else
+            Joue({Mouvement::Sorte::Place, c.source < 0 ? FondationDe(c.carte) : c.source, c.nombre, destination});
+        if (Jeu.PartieGagnee) return true;
+    }
+    return false;
+}
+
+// Searches from the table as it stands for a won table, within the bound.
+void Recherche(const Bornes& bornes, bool& gagne, bool& perdue, long& noeuds) {
+    gagne = perdue = false;
     const std::string depart = codage::Code();
+    if (solitaire::Reconnait()) {
+        const solitaire::Resultat s = solitaire::Resout(bornes.noeudsMax * TablesSolitaireParTable);
+        noeuds += (s.noeuds + TablesSolitaireParTable - 1) / TablesSolitaireParTable;
+        if (s.verdict == solitaire::Verdict::Perdu) {
+            perdue = true;
+            return;
+        }
+        if (s.verdict == solitaire::Verdict::Gagne) {
+            // The line is played on the game itself: only a game the rules call won counts.
+            if (Rejoue(s.coups)) {
+                gagne = true;
+                return;
+            }
+            // A line the game refuses is a fault of this search: the general search takes over.
+            Trace("solveur : la suite trouvee ne gagne pas la partie");
+            codage::Restaure(depart);
+        } else {
+            return;
+        }
+    }
+    const long avant = noeuds;
     long budget = bornes.noeudsMax;
     if (PartieFinie()) {
         // Half the tables go to the depth-first search, the rest to the searches below.
-        r.gagne = ChercheEnProfondeur(depart, budget / 2, r.noeuds, r.perdue);
-        if (r.gagne || r.perdue) return r;
-        budget -= r.noeuds;
+        gagne = ChercheEnProfondeur(depart, budget / 2, noeuds, perdue);
+        if (gagne || perdue) return;
+        budget -= noeuds - avant;
         codage::Restaure(depart);
     }
     // Many short searches find more wins than a few long ones: a search either finds its way soon
     // or loses itself among tables that look alike. Later rounds add a little noise to the order.
     constexpr int Tours = 3;
     const long part = std::max(1L, budget / static_cast<long>(std::size(Ponderations)) / Tours);
-    for (int tour = 0; tour < Tours && !r.gagne; ++tour)
+    for (int tour = 0; tour < Tours; ++tour)
         for (const Poids& poids : Ponderations) {
             codage::Restaure(depart);
-            if (Cherche(depart, poids, static_cast<std::uint32_t>(3 * tour), part, r.noeuds)) {
-                r.gagne = true;
-                break;
+            if (Cherche(depart, poids, static_cast<std::uint32_t>(3 * tour), part, noeuds, perdue)) {
+                gagne = true;
+                return;
             }
+            if (perdue) return;
         }
+}
+
+// What a search changes besides the table, kept at its start and put back at its end. The
+// search plays with the move count held low, so it writes over the first snapshots of the
+// history and never moves the history's start; the whole history is kept all the same.
+class Sauvegarde {
+public:
+    Sauvegarde()
+        : etat_(std::make_unique<EtatJeu>(Etat)),
+          hasard_(EtatHasard()),
+          horlogeManuelle_(plateforme::HorlogeEstManuelle()),
+          tick_(plateforme::MaintenantMs()),
+          sons_(SonsDemandes()),
+          trace_(LignesTrace()) {
+        for (int n = 1; n <= HistoriqueMax; ++n) historique_[static_cast<std::size_t>(n - 1)] = Historique(n);
+    }
+    ~Sauvegarde() {
+        Etat = *etat_;
+        for (int n = 1; n <= HistoriqueMax; ++n) Historique(n) = historique_[static_cast<std::size_t>(n - 1)];
+        FixeEtatHasard(hasard_);
+        if (horlogeManuelle_)
+            plateforme::HorlogeManuelle(tick_);
+        else
+            plateforme::HorlogeReelle();
+        RemetJournalSons(sons_);
+        RemetTrace(trace_);
+    }
+    Sauvegarde(const Sauvegarde&) = delete;
+    Sauvegarde& operator=(const Sauvegarde&) = delete;
+
+private:
+    std::unique_ptr<EtatJeu> etat_;
+    std::vector<TTableau> historique_ = std::vector<TTableau>(HistoriqueMax);
+    std::uint32_t hasard_;
+    bool horlogeManuelle_;
+    std::uint32_t tick_;
+    JournalSons sons_;
+    std::deque<std::string> trace_;
+};
+
+}  // namespace
+
+ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes) {
+    ResultatPartie r;
+    if (!Donne(chemin, graine, r.probleme)) return r;
+    Recherche(bornes, r.gagne, r.perdue, r.noeuds);
+    return r;
+}
+
+ResultatRecherche ChercheDepuisTable(const Bornes& bornes) {
+    ResultatRecherche r;
+    if (Jeu.PartieGagnee) {
+        r.issue = Issue::Gagnee;
+        return r;
+    }
+    if (!FamilleAPlaces(Niveau.Famille) && !FamilleAChoix(Niveau.Famille)) return r;
+    if (Jeu.DonneEnCours || VolCarte.EnVol || Paquet.EnMain || EnAttente.Actif) return r;
+    const Sauvegarde sauvegarde;
+    Jeu.SonActif = false;
+    plateforme::HorlogeManuelle(plateforme::MaintenantMs());
+    bool gagne = false, perdue = false;
+    Recherche(bornes, gagne, perdue, r.noeuds);
+    r.issue = gagne ? Issue::Gagnee : perdue ? Issue::Perdue : Issue::Inconnue;
     return r;
 }
 

@@ -22,4 +22,21 @@ struct ResultatPartie {
 // choosing cards in memory and sums games) for a won table.
 ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes);
 
+enum class Issue {
+    Gagnee,    // a line of play wins from here
+    Perdue,    // every table reachable from here was tried: none is won
+    Inconnue,  // the bound was reached first, or the table was in motion
+};
+
+struct ResultatRecherche {
+    Issue issue = Issue::Inconnue;
+    long noeuds = 0;  // tables expanded
+};
+
+// Searches from the table as it stands now, in the middle of a game, with the same moves as
+// JoueNiveau. Everything the search touches (the game state, the move history, the random
+// state, the clock, the sound journal and the debug log) is put back as found. A table with a
+// card in the hand, in flight, a deal running or a choice waiting to be judged is not searched.
+ResultatRecherche ChercheDepuisTable(const Bornes& bornes);
+
 }  // namespace solveur

@@ -51,5 +51,6 @@ void ChargeInterface() {
             Trace("Son " + chemin + " non charg\xE9 (" + erreur + "), son interne conserv\xE9");
     }
 
-    ChargeFond(50);
+    // A game started from the command line shows its table at once: its title is never seen.
+    ChargeFond(Jeu.ImageDepart ? 50 : Jeu.NumeroFond);
 }

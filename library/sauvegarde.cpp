@@ -10,6 +10,7 @@
 #include "library/listes.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
+#include "model/niveau.h"
 #include "model/familles.h"
 #include "model/historique.h"
 #include "model/message.h"
@@ -141,6 +142,16 @@ void Refuse(const std::string& nom, const std::string& raison) {
     AfficheMessage(2, 550, message);
 }
 
+// The table keeps no rule of its level beyond the stored records: the optional ones are read
+// again from the game's own file, which every game has in the default category.
+TReglesNiveau ReglesDuJeu(const std::string& nomPartie, const TNiveau& niveau) {
+    if (niveau.Famille == 0) return TReglesNiveau{};
+    const std::string chemin = Etat.DossierProgramme + "BIN\\" + Tx(35) + "\\" + nomPartie + ".qdr";
+    const auto regles = NomSansDossier(nomPartie) ? LitReglesNiveau(chemin) : std::nullopt;
+    if (!regles) Trace("Jeu introuvable pour ses r\xE8gles : " + chemin);
+    return regles.value_or(TReglesNiveau{});
+}
+
 }  // namespace
 
 std::vector<std::uint8_t> ImageSauvegarde() {
@@ -258,6 +269,8 @@ void ChargeSauvegarde(const std::string& nom) {
         return;
     }
 
+    const TReglesNiveau regles = ReglesDuJeu(lue->NomPartie, lue->Niveau);
+
     Etat.HorlogeActive = false;
     RemiseAZero();
     Etat.Voyage.CarteAffichee = 0;
@@ -268,6 +281,7 @@ void ChargeSauvegarde(const std::string& nom) {
 
     Etat.Table = lue->Table;
     Niveau = lue->Niveau;
+    ReglesNiveau = regles;
     Jeu.LimiteTemps = lue->LimiteTemps;
     Jeu.OptionDuree = lue->OptionDuree;
     RemiseCompteurs();

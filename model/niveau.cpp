@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "model/codes_niveau.h"
@@ -43,12 +44,6 @@ void LitEntete(const plateforme::FichierIni& ini) {
     Niveau.Alterne = ini.LitEntier(s, "Alterne", 0);
     // The card picture set picks a pictures folder by number.
     Niveau.CartesTypes = Borne(ini.LitEntier(s, "CartesTypes", 1), 0, 3, s, "CartesTypes");
-    // The optional rules: a file without them plays as it always has.
-    ReglesNiveau.PairesDeTreize = ini.LitBooleen(s, "PairesDeTreize", false) ? 1 : 0;
-    ReglesNiveau.Victoire = Borne(ini.LitEntier(s, "Victoire", VictoireFondations), VictoireFondations,
-                                  VictoireAsSeuls, s, "Victoire");
-    ReglesNiveau.AsAuxFondations = ini.LitBooleen(s, "AsAuxFondations", false) ? 1 : 0;
-    ReglesNiveau.RoisDessous = ini.LitBooleen(s, "RoisDessous", false) ? 1 : 0;
 }
 
 void LitSabot(const plateforme::FichierIni& ini, int k) {
@@ -63,10 +58,6 @@ void LitSabot(const plateforme::FichierIni& ini, int k) {
     // The pass count is decremented at every recycle.
     sabot.NombredeTour = Borne(ini.LitEntier(s, "NombredeTour", 0), 0, 9999, s, "NombredeTour");
     sabot.Forme = ini.LitEntier(s, "Forme", 0);
-    TRegleSabot& regle = ReglesNiveau.Sabots[k];
-    regle.DonneRangee = Borne(ini.LitEntier(s, "DonneRangee", DonneRangeeAucune), DonneRangeeAucune,
-                              DonneRangeeSansVide, s, "DonneRangee");
-    regle.RetourneSur = Borne(ini.LitEntier(s, "RetourneSur", 0), 0, NbPlaces, s, "RetourneSur");
 }
 
 void LitPlace(const plateforme::FichierIni& ini, int k) {
@@ -92,13 +83,35 @@ void LitPlace(const plateforme::FichierIni& ini, int k) {
     e.Ecart = Coordonnee(ini.LitEntier(s, "Ecart", 10), s, "Ecart");
     e.LastCartePX = Coordonnee(ini.LitEntier(s, "LastCartePX", 0), s, "LastCartePX");
     e.LastCartePY = Coordonnee(ini.LitEntier(s, "LastCartePY", 0), s, "LastCartePY");
-    TReglePlace& regle = ReglesNiveau.Places[k];
-    regle.Saisie = Borne(ini.LitEntier(s, "Saisie", SaisieSuite), SaisieSuite, SaisieUneCarte, s, "Saisie");
-    regle.Boucle = ini.LitBooleen(s, "Boucle", false) ? 1 : 0;
-    regle.SuiteComplete = ini.LitBooleen(s, "SuiteComplete", false) ? 1 : 0;
-    regle.Base = ini.LitBooleen(s, "Base", false) ? 1 : 0;
-    regle.NbCachees = Borne(ini.LitEntier(s, "NbCachees", 0), 0, CartesParPileMax, s, "NbCachees");
-    regle.DefausseBasse = ini.LitBooleen(s, "DefausseBasse", false) ? 1 : 0;
+}
+
+// The optional rules: a file without them plays as it always has.
+TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
+    TReglesNiveau r;
+    const std::string entete = "LEVEL DATA";
+    r.PairesDeTreize = ini.LitBooleen(entete, "PairesDeTreize", false) ? 1 : 0;
+    r.Victoire = Borne(ini.LitEntier(entete, "Victoire", VictoireFondations), VictoireFondations, VictoireAsSeuls,
+                       entete, "Victoire");
+    r.AsAuxFondations = ini.LitBooleen(entete, "AsAuxFondations", false) ? 1 : 0;
+    r.RoisDessous = ini.LitBooleen(entete, "RoisDessous", false) ? 1 : 0;
+    for (int k = 1; k <= NbSabots; ++k) {
+        const std::string s = "SABOT " + std::to_string(k);
+        TRegleSabot& regle = r.Sabots[k];
+        regle.DonneRangee = Borne(ini.LitEntier(s, "DonneRangee", DonneRangeeAucune), DonneRangeeAucune,
+                                  DonneRangeeSansVide, s, "DonneRangee");
+        regle.RetourneSur = Borne(ini.LitEntier(s, "RetourneSur", 0), 0, NbPlaces, s, "RetourneSur");
+    }
+    for (int k = 1; k <= NbPlaces; ++k) {
+        const std::string s = "PLACE " + std::to_string(k);
+        TReglePlace& regle = r.Places[k];
+        regle.Saisie = Borne(ini.LitEntier(s, "Saisie", SaisieSuite), SaisieSuite, SaisieUneCarte, s, "Saisie");
+        regle.Boucle = ini.LitBooleen(s, "Boucle", false) ? 1 : 0;
+        regle.SuiteComplete = ini.LitBooleen(s, "SuiteComplete", false) ? 1 : 0;
+        regle.Base = ini.LitBooleen(s, "Base", false) ? 1 : 0;
+        regle.NbCachees = Borne(ini.LitEntier(s, "NbCachees", 0), 0, CartesParPileMax, s, "NbCachees");
+        regle.DefausseBasse = ini.LitBooleen(s, "DefausseBasse", false) ? 1 : 0;
+    }
+    return r;
 }
 
 }  // namespace
@@ -123,10 +136,17 @@ bool ChargeNiveau(const std::string& chemin) {
             return false;
         }
         LitEntete(ini);
+        ReglesNiveau = LitRegles(ini);
         for (int k = 1; k <= NbSabots; ++k) LitSabot(ini, k);
         for (int k = 1; k <= NbPlaces; ++k) LitPlace(ini, k);
     }
     Trace("Niveau " + chemin + plateforme::Utf8VersCp1252(" Chargé......."));
     Creationdepartie();
     return true;
+}
+
+std::optional<TReglesNiveau> LitReglesNiveau(const std::string& chemin) {
+    const plateforme::FichierIni ini(chemin);
+    if (!ini.Existe()) return std::nullopt;
+    return LitRegles(ini);
 }

@@ -17,3 +17,5 @@ void JoueSon(int n) {
 const JournalSons& SonsDemandes() { return journal; }
 
 void VideJournalSons() { journal = JournalSons{}; }
+
+void RemetJournalSons(const JournalSons& garde) { journal = garde; }

@@ -15,3 +15,5 @@ struct JournalSons {
 };
 const JournalSons& SonsDemandes();
 void VideJournalSons();
+// Puts back a journal kept from SonsDemandes(): moves only tried leave no sound asked.
+void RemetJournalSons(const JournalSons& garde);

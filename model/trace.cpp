@@ -28,6 +28,8 @@ const std::deque<std::string>& LignesTrace() { return lignes; }
 
 void VideTrace() { lignes.clear(); }
 
+void RemetTrace(const std::deque<std::string>& gardees) { lignes = gardees; }
+
 bool TraceContient(const std::string& extrait) {
     for (const auto& l : lignes)
         if (l.find(extrait) != std::string::npos) return true;

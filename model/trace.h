@@ -8,5 +8,7 @@
 void Trace(const std::string& texte);
 const std::deque<std::string>& LignesTrace();
 void VideTrace();
+// Puts back lines kept by LignesTrace(): work done on the side leaves no trace of its own.
+void RemetTrace(const std::deque<std::string>& gardees);
 // True when some line of the log contains `extrait` (for tests and diagnostics).
 bool TraceContient(const std::string& extrait);

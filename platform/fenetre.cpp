@@ -8,6 +8,7 @@
 #include "platform/echelle.h"
 #include "platform/encodage.h"
 #include "platform/interne.h"
+#include "platform/sons.h"
 #include "platform/surface.h"
 
 namespace plateforme {
@@ -330,7 +331,9 @@ Evenement AttendEvenement() {
             if (Traduit(e, sortie)) return sortie;
         if (MinuterieEchue(sortie)) return sortie;
         const std::uint64_t maintenant = Maintenant();
-        const std::uint64_t echeance = ProchaineEcheance();
+        std::uint64_t echeance = ProchaineEcheance();
+        // The sound device closes itself after its last sound; the wait ends in time for that.
+        if (const auto son = FermeSonInactif()) echeance = std::min(echeance, maintenant + *son);
         if (echeance <= maintenant) continue;
         if (!SDL_WasInit(SDL_INIT_EVENTS)) {
             // No event queue to wait on: only the timers tick.

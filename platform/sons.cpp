@@ -1,4 +1,5 @@
-// The sound bank through SDL_mixer; without an audio device every sample plays as silence.
+// The sound bank through SDL_mixer; without an audio device every sample plays as silence. The
+// device is open only while sounds play: an open one keeps a thread waking many times a second.
 #include "platform/sons.h"
 
 #include <SDL.h>
@@ -10,12 +11,21 @@
 #include <cstdio>
 
 #include "platform/fichiers.h"
+#include "platform/horloge.h"
 
 namespace plateforme {
 namespace {
 
+constexpr std::uint32_t SilenceAvantFermeture = 3000;
+constexpr std::uint32_t VerificationPendantLecture = 250;
+
+// The checked WAV bytes of each sample, kept so the chunks can be made again at each opening.
+std::array<std::vector<std::uint8_t>, NbEchantillons> sources{};
 std::array<Mix_Chunk*, NbEchantillons> echantillons{};
+bool sousSystemePret = false;
 bool audioOuvert = false;
+bool peripheriqueRefuse = false;  // an opening failed: the game stays silent rather than retry at every sound
+std::uint32_t derniereLecture = 0;
 
 void Ajoute16(std::vector<std::uint8_t>& o, std::uint32_t v) {
     o.push_back(static_cast<std::uint8_t>(v));
@@ -47,19 +57,13 @@ std::vector<std::uint8_t> OctetsWav(const std::vector<std::int16_t>& pcm, int fr
     return o;
 }
 
-// Decodes a WAV held in memory into a chunk for the open device; without a device the bytes are
-// only checked, so a bad file is still reported.
-bool DecodeWav(const std::vector<std::uint8_t>& octets, Mix_Chunk*& chunk, std::string& erreur) {
-    chunk = nullptr;
+// Whether bytes hold a WAV the mixer can play, checked without a device so that a bad file is
+// reported when it is loaded, not at its first play.
+bool VerifieWav(const std::vector<std::uint8_t>& octets, std::string& erreur) {
     SDL_RWops* flux = SDL_RWFromConstMem(octets.data(), static_cast<int>(octets.size()));
     if (!flux) {
         erreur = SDL_GetError();
         return false;
-    }
-    if (audioOuvert) {
-        chunk = Mix_LoadWAV_RW(flux, 1);
-        if (!chunk) erreur = Mix_GetError();
-        return chunk != nullptr;
     }
     SDL_AudioSpec spec{};
     Uint8* tampon = nullptr;
@@ -72,13 +76,26 @@ bool DecodeWav(const std::vector<std::uint8_t>& octets, Mix_Chunk*& chunk, std::
     return true;
 }
 
-void Remplace(int indice, Mix_Chunk* chunk) {
+// A chunk for the open device, made from a sample's bytes.
+Mix_Chunk* Decode(const std::vector<std::uint8_t>& octets) {
+    if (octets.empty()) return nullptr;
+    SDL_RWops* flux = SDL_RWFromConstMem(octets.data(), static_cast<int>(octets.size()));
+    return flux ? Mix_LoadWAV_RW(flux, 1) : nullptr;
+}
+
+void LibereChunk(int indice) {
     auto& place = echantillons[static_cast<std::size_t>(indice)];
     if (place) {
         Mix_HaltGroup(-1);  // a chunk must not be freed while a channel plays it
         Mix_FreeChunk(place);
     }
-    place = chunk;
+    place = nullptr;
+}
+
+void Remplace(int indice, std::vector<std::uint8_t> octets) {
+    LibereChunk(indice);
+    sources[static_cast<std::size_t>(indice)] = std::move(octets);
+    if (audioOuvert) echantillons[static_cast<std::size_t>(indice)] = Decode(sources[static_cast<std::size_t>(indice)]);
 }
 
 bool IndiceValide(int indice) { return indice >= 0 && indice < NbEchantillons; }
@@ -106,28 +123,59 @@ private:
     int sauvegarde = -1;
 };
 
-}  // namespace
-
-bool InitialiseSon() {
+bool OuvrePeripherique() {
     if (audioOuvert) return true;
+    if (!sousSystemePret || peripheriqueRefuse) return false;
     const ErreurStandardMuette muette;
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        peripheriqueRefuse = true;
         return false;
     }
     Mix_AllocateChannels(16);
     audioOuvert = true;
+    for (int i = 0; i < NbEchantillons; ++i) echantillons[static_cast<std::size_t>(i)] = Decode(sources[static_cast<std::size_t>(i)]);
+    return true;
+}
+
+void FermePeripherique() {
+    if (!audioOuvert) return;
+    for (int i = 0; i < NbEchantillons; ++i) LibereChunk(i);
+    Mix_CloseAudio();
+    audioOuvert = false;
+}
+
+}  // namespace
+
+bool InitialiseSon() {
+    if (sousSystemePret) return true;
+    const ErreurStandardMuette muette;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
+    sousSystemePret = true;
+    peripheriqueRefuse = false;
     return true;
 }
 
 void TermineSon() {
-    for (int i = 0; i < NbEchantillons; ++i) Remplace(i, nullptr);
-    if (audioOuvert) {
-        Mix_CloseAudio();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    FermePeripherique();
+    for (auto& source : sources) source.clear();
+    if (sousSystemePret) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sousSystemePret = false;
+}
+
+bool SonOuvert() { return audioOuvert; }
+
+std::optional<std::uint32_t> FermeSonInactif() {
+    if (!audioOuvert) return std::nullopt;
+    if (Mix_Playing(-1) > 0) {
+        derniereLecture = MaintenantMs();
+        return VerificationPendantLecture;
     }
-    audioOuvert = false;
+    const std::uint32_t silence = MaintenantMs() - derniereLecture;
+    if (silence >= SilenceAvantFermeture) {
+        FermePeripherique();
+        return std::nullopt;
+    }
+    return SilenceAvantFermeture - silence;
 }
 
 bool ChargeSon(int indice, const std::string& cheminJeu, std::string& erreur) {
@@ -140,21 +188,19 @@ bool ChargeSon(int indice, const std::string& cheminJeu, std::string& erreur) {
         erreur = "fichier absent ou illisible";
         return false;
     }
-    Mix_Chunk* chunk = nullptr;
-    if (!DecodeWav(*octets, chunk, erreur)) return false;
-    if (chunk) Remplace(indice, chunk);
+    if (!VerifieWav(*octets, erreur)) return false;
+    Remplace(indice, *octets);
     return true;
 }
 
 void DefinirSonInterne(int indice, const std::vector<std::int16_t>& pcm, int frequence) {
-    if (!IndiceValide(indice) || !audioOuvert || pcm.empty() || frequence <= 0) return;
-    Mix_Chunk* chunk = nullptr;
-    std::string erreur;
-    if (DecodeWav(OctetsWav(pcm, frequence), chunk, erreur) && chunk) Remplace(indice, chunk);
+    if (!IndiceValide(indice) || pcm.empty() || frequence <= 0) return;
+    Remplace(indice, OctetsWav(pcm, frequence));
 }
 
 void JoueEchantillon(int indice) {
-    if (!audioOuvert || !IndiceValide(indice)) return;
+    if (!IndiceValide(indice) || sources[static_cast<std::size_t>(indice)].empty() || !OuvrePeripherique()) return;
+    derniereLecture = MaintenantMs();
     if (Mix_Chunk* chunk = echantillons[static_cast<std::size_t>(indice)]) Mix_PlayChannel(-1, chunk, 0);
 }
 

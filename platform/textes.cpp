@@ -3,7 +3,9 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <array>
 #include <cstdio>
+#include <future>
 #include <map>
 #include <string>
 #include <utility>
@@ -44,11 +46,27 @@ std::string CherchePolice(int police, bool gras) {
     return chemin;
 }
 
+// The four files (serif or not, bold or not) are searched on a worker thread started before the
+// pictures load: reading the font configuration is a good part of the time to the first picture.
+using FichiersPolices = std::array<std::string, 4>;
+std::future<FichiersPolices> recherchePolices;
+
+FichiersPolices ChercheToutesPolices() {
+    FichiersPolices f;
+    for (int i = 0; i < 4; ++i)
+        f[static_cast<std::size_t>(i)] = CherchePolice(i / 2 == 1 ? static_cast<int>(Police::Georgia) : static_cast<int>(Police::System), i % 2 == 1);
+    return f;
+}
+
 const std::string& FichierPolice(int police, bool gras) {
-    static std::map<std::pair<int, bool>, std::string> fichiers;
-    const auto cle = std::make_pair(police, gras);
-    if (const auto it = fichiers.find(cle); it != fichiers.end()) return it->second;
-    return fichiers.emplace(cle, CherchePolice(police, gras)).first->second;
+    static FichiersPolices fichiers;
+    static bool connus = false;
+    if (!connus) {
+        fichiers = recherchePolices.valid() ? recherchePolices.get() : ChercheToutesPolices();
+        connus = true;
+    }
+    const int serif = police == static_cast<int>(Police::Georgia) ? 1 : 0;
+    return fichiers[static_cast<std::size_t>(2 * serif + (gras ? 1 : 0))];
 }
 
 // Said once: a game without text would leave the player guessing what every screen means.
@@ -156,6 +174,10 @@ SDL_Surface* RendTexte(int police, int taille, bool gras, SDL_Color couleur, std
 }
 
 }  // namespace
+
+void PrepareTextes() {
+    if (!recherchePolices.valid()) recherchePolices = std::async(std::launch::async, ChercheToutesPolices);
+}
 
 namespace interne {
 

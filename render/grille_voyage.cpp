@@ -6,6 +6,7 @@
 
 #include "model/table.h"
 #include "platform/surface.h"
+#include "render/cibles.h"
 #include "render/couleurs.h"
 #include "render/widgets.h"
 
@@ -46,6 +47,19 @@ void DecritCase(const TCaseVoyage& cell) {
 }
 
 }  // namespace
+
+int CasesVoisinesVoyage(std::array<CibleEcran, 4>& cases) {
+    const TVoyage& v = Etat.Voyage;
+    int n = 0;
+    constexpr int pas[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
+    for (const auto& [dc, dr] : pas) {
+        const long long c = static_cast<long long>(v.CaseX) + dc, r = static_cast<long long>(v.CaseY) + dr;
+        if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesAffichees) continue;
+        cases[static_cast<std::size_t>(n++)] = {GaucheGrille + TailleCase * static_cast<int>(c),
+                                                HautGrille + TailleCase * static_cast<int>(r), TailleCase, TailleCase};
+    }
+    return n;
+}
 
 void DessineGrilleVoyage() {
     if (!plateforme::SurfacePrete()) return;

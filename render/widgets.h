@@ -1,9 +1,11 @@
 // Widgets drawn on the surface and hit-tested in the same pass: texts, buttons, check boxes,
 // list boxes, pictures, status line and travel-map grid.
 #pragma once
+#include <array>
 #include <string>
 
 #include "platform/images.h"
+#include "render/cibles.h"
 
 // "System" text with a black shadow; "AAAVOYAGE" shows as text 34, white then becomes purple.
 void EcritTexte(int x, int y, plateforme::Couleur c, const std::string& texte);
@@ -51,3 +53,5 @@ void DessineLigneStatut();
 void DessineFPS(int fps);
 // The travel map's cells: neighbours of the traveller, start and destination, the hovered target.
 void DessineGrilleVoyage();
+// The cells the traveller can move to from where it stands, for the keyboard; their count.
+int CasesVoisinesVoyage(std::array<CibleEcran, 4>& cases);

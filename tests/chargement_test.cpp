@@ -174,6 +174,7 @@ TEST_F(Chargement, LesJeuxDeCartesEtLInterface) {
     test::EcritImage(programme + "bitmaps/Interface/61.bmp", 73);
     test::EcritImage(programme + "bitmaps/Interface2/0.bmp", 74);
     VideTrace();
+    Jeu.ImageDepart = true;
     ChargeInterface();
     EXPECT_EQ(Largeur(CollectionFaces, 1), 71);
     EXPECT_EQ(Largeur(CollectionFaces, 53), 7);  // cards\53.bmp is missing: kept

@@ -118,6 +118,7 @@ TEST_F(DemarrageJeu, LesFacesSontRechargeesSeulementQuandLeJeuDeCartesChange) {
 }
 
 TEST_F(DemarrageJeu, LaPremiereActivationSeuleChargeLInterfaceEtLanceLImageDeTitre) {
+    Jeu.ImageDepart = true;
     FormActivate();
     EXPECT_TRUE(Etat.Active);
     EXPECT_EQ(Jeu.TickImageDepart, 100000u);
@@ -127,6 +128,15 @@ TEST_F(DemarrageJeu, LaPremiereActivationSeuleChargeLInterfaceEtLanceLImageDeTit
     FormActivate();
     EXPECT_EQ(Jeu.TickImageDepart, 100000u);
     EXPECT_TRUE(LignesTrace().empty());
+}
+
+// A game from the command line has no title: its picture is not even read, the table's is.
+TEST_F(DemarrageJeu, SansImageDeTitreLeFondDeLaTableEstChargeSeul) {
+    Jeu.ImageDepart = false;
+    Jeu.NumeroFond = 2;
+    FormActivate();
+    EXPECT_FALSE(TraceContient("charge fond index 50"));
+    EXPECT_TRUE(TraceContient("charge fond index 2"));
 }
 
 TEST_F(DemarrageJeu, LImageDeTitreDureQuatreSecondesOuJusquAuPremierAppui) {

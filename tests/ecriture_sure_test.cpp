@@ -14,6 +14,7 @@
 #include "library/dossiers.h"
 #include "library/reglages.h"
 #include "library/sauvegarde.h"
+#include "model/historique.h"
 #include "platform/fichiers.h"
 
 namespace {
@@ -74,7 +75,9 @@ TEST_F(EcritureSure, UnePartieSauveeTueeEnPleineEcritureResteEntiere) {
     Niveau.Famille = 1;
     Jeu.NomPartie = "Klondike";
     Jeu.LimiteTemps = 10;
-    // A long history makes a file of some megabytes, long to write.
+    // A long history makes a file of some megabytes, long to write; every snapshot in it is this
+    // table, whatever earlier games left in the history.
+    for (int i = 1; i <= HistoriqueMax; ++i) Historique(i) = Etat.Table;
     std::vector<std::vector<std::uint8_t>> versions;
     for (int n : {300, 400}) {
         Jeu.NbCoups = n;

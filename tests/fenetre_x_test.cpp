@@ -402,6 +402,33 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
         EXPECT_EQ(test::AttendFin(pid, 20000), 0) << journal();
     };
 
+    // A game won first, from the command line: a level whose table is empty once its stock is
+    // pressed, so one press wins it and its score line goes into the settings at the end.
+    std::string victoire = test::NiveauClassique();
+    for (int p = 5; p <= 11; ++p) {
+        const std::string place = "[PLACE " + std::to_string(p) + "]";
+        const auto debut = victoire.find("NbCartes=", victoire.find(place));
+        victoire.replace(debut, victoire.find('\n', debut) - debut, "NbCartes=0");
+    }
+    victoire.insert(victoire.find('\n') + 1, "Victoire=1\n");
+    const std::string fichierVictoire = dossier + "Gagne vite.qdr";
+    test::EcritFichier(fichierVictoire, victoire);
+    sortie = "victoire";
+    const pid_t gagnant = Lance({"--niveau", fichierVictoire}, sortie);
+    fenetre = FenetrePrincipale(60000);
+    ASSERT_FALSE(fenetre.id.empty()) << journal();
+    ASSERT_TRUE(attend("Distribution achev")) << journal();
+    const std::size_t donne = journal().find("Distribution achev");
+    clic(45, 60);
+    // The press that acknowledges the win records its score line, traced with the game's name.
+    clic(600, 450);
+    if (!attend("Gagne vite", donne)) {
+        clic(600, 450);
+        ASSERT_TRUE(attend("Gagne vite", donne)) << journal();
+    }
+    quitte(gagnant);
+    ASSERT_NE(test::LitTout(utilisateur + "CFG/favoris.qdr").find("Gagne vite"), std::string::npos);
+
     const pid_t premier = demarre("premier");
     ASSERT_FALSE(fenetre.id.empty());
     // Options: the second background.
@@ -429,6 +456,8 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     const std::string reglages = test::LitTout(utilisateur + "CFG/favoris.qdr");
     EXPECT_NE(reglages.find("ImagedeFond=2"), std::string::npos) << reglages;
     EXPECT_NE(reglages.find("N1=Alaska"), std::string::npos) << reglages;
+    // The score line was read back at this start and written again at its end.
+    EXPECT_NE(reglages.find("Gagne vite"), std::string::npos) << reglages;
 
     // The next start reads them back; the saved game is listed and loads.
     const pid_t second = demarre("second");

@@ -1,9 +1,12 @@
 // The sound bank: WAV files we write load back; a file that is no WAV is refused with its reason.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "platform/fichiers.h"
+#include "platform/horloge.h"
 #include "platform/sons.h"
 #include "tests/outils_test.h"
 
@@ -32,6 +35,38 @@ TEST(PlateformeSons, WavEcritPuisCharge) {
     plateforme::JoueEchantillon(0);
     plateforme::JoueEchantillon(6);
     plateforme::TermineSon();
+}
+
+// The device is open only around the sounds: nothing of the audio system runs while the game is
+// silent, so the program can sleep until its next event.
+TEST(PlateformeSons, LePeripheriqueSOuvreAuSonEtSeFermeApresLeSilence) {
+    if (!plateforme::InitialiseSon()) GTEST_SKIP() << "aucune sortie son";
+    plateforme::HorlogeManuelle(1000);
+    std::vector<std::int16_t> pcm(441, 1000);  // 20 ms
+    plateforme::DefinirSonInterne(2, pcm, 22050);
+    EXPECT_FALSE(plateforme::SonOuvert());
+    EXPECT_FALSE(plateforme::FermeSonInactif());
+
+    plateforme::JoueEchantillon(2);
+    ASSERT_TRUE(plateforme::SonOuvert());
+    // Asked again before the device closes, and it stays open through the silence until then.
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    const auto attente = plateforme::FermeSonInactif();
+    ASSERT_TRUE(attente);
+    EXPECT_LE(*attente, 3000u);
+    plateforme::AvanceHorloge(*attente - 1);
+    EXPECT_TRUE(plateforme::FermeSonInactif());
+    EXPECT_TRUE(plateforme::SonOuvert());
+    plateforme::AvanceHorloge(1);
+    EXPECT_FALSE(plateforme::FermeSonInactif());
+    EXPECT_FALSE(plateforme::SonOuvert());
+
+    // The next sound opens it again with the samples already given.
+    plateforme::JoueEchantillon(2);
+    EXPECT_TRUE(plateforme::SonOuvert());
+    plateforme::TermineSon();
+    EXPECT_FALSE(plateforme::SonOuvert());
+    plateforme::HorlogeReelle();
 }
 
 }  // namespace

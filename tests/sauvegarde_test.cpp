@@ -10,6 +10,7 @@
 #include "ecrans_outils.h"
 #include "library/listes.h"
 #include "library/sauvegarde.h"
+#include "model/codes_niveau.h"
 #include "model/dump.h"
 #include "model/historique.h"
 #include "platform/encodage.h"
@@ -115,6 +116,40 @@ TEST_F(Sauvegardes, UnePartieRechargeeGardeSonHistoriqueSonHorlogeEtSonNom) {
     EXPECT_EQ(Etat.Message.Texte, Tx(58));
     EXPECT_TRUE(FichiersSave().empty());
     EXPECT_EQ(CompteListe(9), 0);
+}
+
+// A game whose level adds rules of its own keeps them when it comes back: its stock still deals
+// a row, which the table alone does not say.
+TEST_F(Sauvegardes, UnePartieRechargeeRetrouveLesReglesDeSonNiveau) {
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "CLASSIQUES"));
+    ChoisitElement(2, Indice(2, "Araign\xE9" "e"));
+    CliqueLigne(10, 4);
+    Clique(554, 444);
+    AttendVols();
+    ASSERT_EQ(Jeu.NomPartie, "Araign\xE9" "e");
+    ASSERT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeSansVide);
+    const TReglesNiveau regles = ReglesNiveau;
+    Clique(Sabots[1].PositionX + 35, Sabots[1].PositionY + 50);
+    AttendVols();
+    CliqueBarre(XSauve);
+    ASSERT_EQ(Etat.Message.Texte, Tx(61));
+
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "FREECELLS"));
+    CliqueLigne(2, 1);
+    Clique(554, 444);
+    AttendVols();
+    ASSERT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeAucune);
+    BoutonSauvegarde(1, 510);
+    ASSERT_EQ(Etat.Message.Texte, Tx(62));
+    EXPECT_EQ(std::memcmp(&ReglesNiveau, &regles, sizeof(TReglesNiveau)), 0);
+
+    const auto talons = [] { return NombreCartes(Sabots[1].Cartes) + NombreCartes(Sabots[2].Cartes); };
+    const int talon = talons();
+    Clique(Sabots[1].PositionX + 35, Sabots[1].PositionY + 50);
+    AttendVols();
+    EXPECT_EQ(talons(), talon - 10);
 }
 
 TEST_F(Sauvegardes, UnFichierAbimeEstRefuseEtRienNEstPerdu) {

@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string>
 
+#include "app/evenements.h"
 #include "ecrans_outils.h"
 #include "library/sauvegarde.h"
 #include "library/voyage.h"
@@ -110,6 +111,35 @@ TEST_F(Voyages, UneCarteEnVolQuandLeVoyageCommenceNEstPasLeVoyageur) {
     EXPECT_TRUE(v.CarteAffichee);
     EXPECT_FALSE(v.PartieEnCours);
     EXPECT_FALSE(VolCarte.EnVol);
+}
+
+// A journey needs no mouse: Tab brings the focus onto a cell the traveller can reach, Enter
+// flies there and pays the way, as a press would.
+TEST_F(Voyages, LeVoyageurSeDeplaceAuClavier) {
+    constexpr int Tab = 0x09, Entree = 0x0D;
+    Commence(40);
+    TVoyage& v = Etat.Voyage;
+    ASSERT_EQ(v.CaseX, 0);
+    ASSERT_EQ(v.CaseY, 0);
+    v.Argent = 500;
+    Case(0, 1).Cout = 12;
+    const auto touche = [&](int code) {
+        plateforme::Evenement e;
+        e.type = plateforme::Evenement::Type::Touche;
+        e.code = code;
+        TraiteEvenement(e);
+        Image();
+    };
+    // The cell below the traveller, (0, 1), lies at (50, 150) on the map.
+    for (int i = 0; i < 40 && !(Etat.Focus.Visible && Etat.Focus.X == 50 && Etat.Focus.Y == 150); ++i) touche(Tab);
+    ASSERT_TRUE(Etat.Focus.Visible);
+    ASSERT_EQ(Etat.Focus.Y, 150);
+    touche(Entree);
+    for (int i = 0; i < 400 && VolCarte.EnVol; ++i) Image();
+    EXPECT_EQ(v.CaseX, 0);
+    EXPECT_EQ(v.CaseY, 1);
+    EXPECT_EQ(v.Argent, 500 - 12);
+    EXPECT_TRUE(v.PartieEnCours);
 }
 
 TEST_F(Voyages, PlusDArgentOuTempsEcouleFinissentLEtape) {

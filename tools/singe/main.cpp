@@ -81,11 +81,8 @@ public:
             if (entree.is_regular_file() && entree.path().extension() == ".qdr") niveaux.push_back(entree.path().string());
     }
 
-    bool Demarre() {
-        if (!::Demarre()) return false;
-        Jeu.ImageDepart = false;
-        return true;
-    }
+    // The start-up of the program without a level: the title picture, then the table.
+    bool Demarre() { return ::Demarre(true); }
 
     // One frame of 10 ms and what may come with it; false when the program could not start again.
     bool Image() {

@@ -91,11 +91,13 @@ int main(int argc, char** argv) {
             long noeuds = 0;
             std::string probleme;
             for (int g = 1; g <= graines; ++g) {
+                const auto debutDonne = std::chrono::steady_clock::now();
                 const auto r = solveur::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
                 gagnees += r.gagne ? 1 : 0;
                 if (detail)
-                    std::printf("    graine %d : %s, %ld tables\n", g, r.gagne ? "gagnée" : r.perdue ? "perdue (toutes les tables vues)" : "non gagnée",
-                                r.noeuds);
+                    std::printf("    graine %d : %s, %ld tables, %.3f s\n", g,
+                                r.gagne ? "gagnée" : r.perdue ? "perdue (toutes les tables vues)" : "non gagnée", r.noeuds,
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDonne).count());
                 noeuds += r.noeuds;
                 if (!r.probleme.empty()) probleme = r.probleme;
             }

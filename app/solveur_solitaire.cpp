@@ -1,0 +1,497 @@
+// A depth-first search with a table of positions already seen, on a compact copy of a Solitaire
+// table: safe moves to the foundations are made at once, runs only move whole (or to let the card
+// under them go home), and positions that differ only by the order of the columns count as one.
+#include "app/solveur_solitaire.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <unordered_set>
+
+#include "model/carte.h"
+#include "model/codes_niveau.h"
+#include "model/table.h"
+
+namespace solveur::solitaire {
+
+namespace {
+
+constexpr int ColonnesMax = 13;
+constexpr int ProfondeurMax = 1500;  // moves in a line; deeper ones are left unexplored
+constexpr int PassesSansFin = 100;  // from so many passes on, the stock turns without end
+
+// What a level says, read once per search.
+struct Regles {
+    int sabot = 1;
+    int parPression = 1;       // cards turned by a press
+    bool sansFin = false;      // passes without end
+    int recois = RecoisAlterne;
+    int preums = PreumsRoi;    // what an empty column takes; 0 any card
+    bool reprise = false;      // a card can be taken back from a foundation
+    int nbColonnes = 0;
+    std::array<int, ColonnesMax> places{};
+};
+
+struct Colonne {
+    std::uint8_t n = 0;
+    std::uint8_t cachees = 0;  // face-down cards at the bottom
+    std::array<std::uint8_t, CartesParPileMax> c{};
+};
+
+// The talon: the turned pile bottom to top, then the stock from its top card down, so a press
+// only moves `pos` on and a turn back sets it to zero.
+struct Table {
+    std::array<std::uint8_t, 4> fondation{};  // cards home per suit
+    std::uint8_t nTalon = 0;
+    std::uint8_t pos = 0;
+    std::int16_t passes = 1;
+    std::array<std::uint8_t, 52> talon{};
+    std::array<Colonne, ColonnesMax> col{};
+};
+
+int Suit(int c) { return (c - 1) / 13; }
+int Rang(int c) { return (c - 1) % 13 + 1; }
+bool Rouge(int c) { return Suit(c) < 2; }
+
+// Where a move comes from and goes: columns by index, -1 the talon, -2 a foundation.
+constexpr int Talon = -1;
+constexpr int Fondation = -2;
+
+struct Mouvement {
+    std::int8_t source = 0;
+    std::int8_t destination = 0;
+    std::uint8_t nombre = 1;
+    std::uint8_t carte = 0;
+    std::uint8_t pressions = 0;
+    std::uint8_t posApres = 0;  // talon: the turned pile's size once the card is reached
+    std::int16_t passesApres = 0;
+    int priorite = 0;
+};
+
+class Recherche {
+public:
+    Recherche(const Regles& regles, long noeudsMax) : r_(regles), noeudsMax_(noeudsMax) {}
+
+    Verdict Cherche(Table& t) {
+        AutoFondations(t);
+        if (Gagnee(t)) return Verdict::Gagne;
+        vus_.insert(Cle(t));
+        const bool gagne = Profondeur(t, 0);
+        if (gagne) return Verdict::Gagne;
+        return interrompue_ ? Verdict::Inconnu : Verdict::Perdu;
+    }
+    long noeuds = 0;
+    std::vector<Coup> chemin;
+
+private:
+    bool Accepte(int dessous, int dessus) const {
+        if (Rang(dessus) + 1 != Rang(dessous)) return false;
+        switch (r_.recois) {
+            case RecoisAlterne: return Rouge(dessus) != Rouge(dessous);
+            case RecoisMemeCouleur: return Suit(dessus) == Suit(dessous);
+            default: return true;
+        }
+    }
+    bool AccepteVide(int carte) const { return r_.preums == 0 || Rang(carte) == r_.preums; }
+
+    int Suite(const Colonne& k) const {
+        if (k.n == 0) return 0;
+        int l = 1;
+        while (k.n - l - 1 >= k.cachees && Accepte(k.c[k.n - l - 1], k.c[k.n - l])) ++l;
+        return l;
+    }
+
+    bool Montable(const Table& t, int carte) const { return t.fondation[Suit(carte)] == Rang(carte) - 1; }
+
+    // No card in play could ever want to lie on this one: it can go home at once.
+    bool Sure(const Table& t, int carte) const {
+        const int rang = Rang(carte);
+        if (!Montable(t, carte)) return false;
+        if (rang <= 2) return true;
+        for (int s = 0; s < 4; ++s) {
+            const bool pourrait = r_.recois == RecoisAlterne      ? (s < 2) != Rouge(carte)
+                                  : r_.recois == RecoisMemeCouleur ? s == Suit(carte)
+                                                                   : true;
+            if (pourrait && t.fondation[s] < rang - 1) return false;
+        }
+        return true;
+    }
+
+    static bool Gagnee(const Table& t) { return t.fondation[0] + t.fondation[1] + t.fondation[2] + t.fondation[3] == 52; }
+
+    void Retourne(Colonne& k) const {
+        if (k.cachees > 0 && k.cachees >= k.n) k.cachees = static_cast<std::uint8_t>(k.n > 0 ? k.n - 1 : 0);
+    }
+
+    // The safe moves home, repeated until none is left; each is recorded as a move.
+    void AutoFondations(Table& t) {
+        for (bool encore = true; encore;) {
+            encore = false;
+            for (int i = 0; i < r_.nbColonnes; ++i) {
+                Colonne& k = t.col[static_cast<std::size_t>(i)];
+                if (k.n == 0) continue;
+                const int carte = k.c[k.n - 1];
+                if (!Sure(t, carte)) continue;
+                chemin.push_back({0, r_.places[static_cast<std::size_t>(i)], 1, 0, carte});
+                ++t.fondation[static_cast<std::size_t>(Suit(carte))];
+                --k.n;
+                Retourne(k);
+                encore = true;
+            }
+            if (t.pos > 0 && Sure(t, t.talon[t.pos - 1])) {
+                const int carte = t.talon[t.pos - 1];
+                chemin.push_back({0, 0, 1, 0, carte});
+                ++t.fondation[static_cast<std::size_t>(Suit(carte))];
+                RetireDuTalon(t, t.pos - 1);
+                --t.pos;
+                encore = true;
+            }
+        }
+    }
+
+    static void RetireDuTalon(Table& t, int i) {
+        for (int j = i; j + 1 < t.nTalon; ++j) t.talon[static_cast<std::size_t>(j)] = t.talon[static_cast<std::size_t>(j + 1)];
+        --t.nTalon;
+    }
+
+    // The position without what does not matter: the order of the columns and, where any card of
+    // a stock turned one by one without end can be reached from anywhere, the talon's turn.
+    std::uint64_t Cle(const Table& t) const {
+        std::array<std::uint64_t, ColonnesMax> h{};
+        for (int i = 0; i < r_.nbColonnes; ++i) {
+            const Colonne& k = t.col[static_cast<std::size_t>(i)];
+            std::uint64_t x = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(k.cachees) << 8 | k.n);
+            for (int j = 0; j < k.n; ++j) x = Melange(x ^ k.c[static_cast<std::size_t>(j)]);
+            h[static_cast<std::size_t>(i)] = x;
+        }
+        std::sort(h.begin(), h.begin() + r_.nbColonnes);
+        const bool tourSansImportance = r_.sansFin && r_.parPression == 1;
+        std::uint64_t x = Melange(static_cast<std::uint64_t>(t.fondation[0]) | t.fondation[1] << 4 |
+                                  t.fondation[2] << 8 | t.fondation[3] << 12 |
+                                  static_cast<std::uint64_t>(tourSansImportance ? 0 : t.pos) << 16 |
+                                  static_cast<std::uint64_t>(r_.sansFin ? 0 : t.passes) << 24);
+        for (int j = 0; j < t.nTalon; ++j) x = Melange(x ^ (static_cast<std::uint64_t>(t.talon[static_cast<std::size_t>(j)]) << 32));
+        for (int i = 0; i < r_.nbColonnes; ++i) x = Melange(x ^ h[static_cast<std::size_t>(i)]);
+        return x;
+    }
+
+    static std::uint64_t Melange(std::uint64_t x) {
+        x += 0x9E3779B97F4A7C15ull;
+        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+        return x ^ (x >> 31);
+    }
+
+    void Genere(const Table& t, std::vector<Mouvement>& coups) const {
+        int premiereVide = -1;
+        for (int i = 0; i < r_.nbColonnes; ++i)
+            if (t.col[static_cast<std::size_t>(i)].n == 0) {
+                premiereVide = i;
+                break;
+            }
+        // Where a card can go among the columns, best first.
+        const auto versColonnes = [&](Mouvement m, int carte, int exclue, int bonus) {
+            for (int j = 0; j < r_.nbColonnes; ++j) {
+                if (j == exclue) continue;
+                const Colonne& d = t.col[static_cast<std::size_t>(j)];
+                if (d.n == 0 ? (j != premiereVide || !AccepteVide(carte)) : !Accepte(d.c[d.n - 1], carte)) continue;
+                m.destination = static_cast<std::int8_t>(j);
+                m.priorite = bonus;
+                coups.push_back(m);
+            }
+        };
+
+        // The cards of the talon within reach: pressing on, and at most one turn back.
+        {
+            int p = t.pos, passes = t.passes, pressions = 0;
+            bool retour = false;
+            std::array<bool, 53> vue{};
+            for (int pas = 0; pas < 2 * 53 + 4; ++pas) {
+                if (p > 0 && !vue[static_cast<std::size_t>(p)]) {
+                    vue[static_cast<std::size_t>(p)] = true;
+                    const int carte = t.talon[static_cast<std::size_t>(p - 1)];
+                    Mouvement m;
+                    m.source = Talon;
+                    m.carte = static_cast<std::uint8_t>(carte);
+                    m.pressions = static_cast<std::uint8_t>(std::min(pressions, 255));
+                    m.posApres = static_cast<std::uint8_t>(p);
+                    m.passesApres = static_cast<std::int16_t>(passes);
+                    if (Montable(t, carte)) {
+                        m.destination = Fondation;
+                        m.priorite = 900 - pressions;
+                        coups.push_back(m);
+                    }
+                    versColonnes(m, carte, -1, 500 - pressions);
+                }
+                if (p < t.nTalon) {
+                    p = std::min(p + r_.parPression, static_cast<int>(t.nTalon));
+                } else if (!retour && (r_.sansFin || passes > 1) && t.nTalon > 0) {
+                    p = 0;
+                    if (!r_.sansFin) --passes;
+                    retour = true;
+                } else {
+                    break;
+                }
+                ++pressions;
+                if (pressions > 255) break;
+            }
+        }
+
+        for (int i = 0; i < r_.nbColonnes; ++i) {
+            const Colonne& k = t.col[static_cast<std::size_t>(i)];
+            if (k.n == 0) continue;
+            const int dessus = k.c[k.n - 1];
+            Mouvement m;
+            m.source = static_cast<std::int8_t>(i);
+            if (Montable(t, dessus)) {
+                m.destination = Fondation;
+                m.carte = static_cast<std::uint8_t>(dessus);
+                m.priorite = 1000 + k.cachees;
+                coups.push_back(m);
+            }
+            const int suite = Suite(k);
+            for (int l = 1; l <= suite; ++l) {
+                const int base = k.c[k.n - l];
+                const int reste = k.n - l;
+                const bool entiere = l == suite;
+                // Part of a run moves only to let the card under it go home.
+                if (!entiere && !Montable(t, k.c[static_cast<std::size_t>(reste - 1)])) continue;
+                // A whole column onto an empty one changes nothing.
+                if (reste == 0 && premiereVide >= 0 && AccepteVide(base)) {
+                    bool ailleurs = false;
+                    for (int j = 0; j < r_.nbColonnes && !ailleurs; ++j) {
+                        const Colonne& d = t.col[static_cast<std::size_t>(j)];
+                        ailleurs = j != i && d.n > 0 && Accepte(d.c[d.n - 1], base);
+                    }
+                    if (!ailleurs) continue;
+                }
+                m.nombre = static_cast<std::uint8_t>(l);
+                m.carte = static_cast<std::uint8_t>(base);
+                const int bonus = !entiere ? 800 : k.cachees > 0 && reste == k.cachees ? 600 + 10 * k.cachees
+                                                 : reste == 0                           ? 300
+                                                                                         : 200;
+                const std::size_t avant = coups.size();
+                versColonnes(m, base, i, bonus);
+                // An empty column is worth nothing to a run that leaves one empty behind it.
+                for (std::size_t q = avant; q < coups.size(); ++q)
+                    if (reste == 0 && t.col[static_cast<std::size_t>(coups[q].destination)].n == 0) coups[q].priorite = -1000;
+            }
+        }
+
+        if (r_.reprise) {
+            for (int s = 0; s < 4; ++s) {
+                const int h = t.fondation[static_cast<std::size_t>(s)];
+                if (h < 3) continue;
+                const int carte = 13 * s + h;
+                Table sans = t;
+                --sans.fondation[static_cast<std::size_t>(s)];
+                if (Sure(sans, carte)) continue;  // it would go straight back
+                Mouvement m;
+                m.source = Fondation;
+                m.carte = static_cast<std::uint8_t>(carte);
+                versColonnes(m, carte, -1, 100);
+            }
+        }
+        coups.erase(std::remove_if(coups.begin(), coups.end(), [](const Mouvement& m) { return m.priorite <= -1000; }),
+                    coups.end());
+        std::stable_sort(coups.begin(), coups.end(),
+                         [](const Mouvement& a, const Mouvement& b) { return a.priorite > b.priorite; });
+    }
+
+    void Applique(Table& t, const Mouvement& m) {
+        Coup coup;
+        coup.carte = m.carte;
+        coup.nombre = m.nombre;
+        coup.destination = m.destination == Fondation ? 0 : r_.places[static_cast<std::size_t>(m.destination)];
+        if (m.source == Talon) {
+            coup.pressions = m.pressions;
+            coup.source = 0;
+            t.pos = m.posApres;
+            t.passes = m.passesApres;
+            RetireDuTalon(t, t.pos - 1);
+            --t.pos;
+        } else if (m.source == Fondation) {
+            coup.source = -1;
+            --t.fondation[static_cast<std::size_t>(Suit(m.carte))];
+        } else {
+            coup.source = r_.places[static_cast<std::size_t>(m.source)];
+            Colonne& k = t.col[static_cast<std::size_t>(m.source)];
+            k.n = static_cast<std::uint8_t>(k.n - m.nombre);
+            if (m.destination != Fondation) {
+                Colonne& d = t.col[static_cast<std::size_t>(m.destination)];
+                for (int j = 0; j < m.nombre; ++j) d.c[static_cast<std::size_t>(d.n + j)] = k.c[static_cast<std::size_t>(k.n + j)];
+                d.n = static_cast<std::uint8_t>(d.n + m.nombre);
+            }
+            Retourne(k);
+            chemin.push_back(coup);
+            if (m.destination == Fondation) ++t.fondation[static_cast<std::size_t>(Suit(m.carte))];
+            return;
+        }
+        chemin.push_back(coup);
+        if (m.destination == Fondation) {
+            ++t.fondation[static_cast<std::size_t>(Suit(m.carte))];
+        } else {
+            Colonne& d = t.col[static_cast<std::size_t>(m.destination)];
+            d.c[d.n++] = m.carte;
+        }
+    }
+
+    bool Profondeur(const Table& t, int profondeur) {
+        if (++noeuds > noeudsMax_ || profondeur > ProfondeurMax) {
+            interrompue_ = true;
+            return false;
+        }
+        std::vector<Mouvement> coups;
+        coups.reserve(64);
+        Genere(t, coups);
+        const std::size_t longueur = chemin.size();
+        for (const Mouvement& m : coups) {
+            Table suivante = t;
+            Applique(suivante, m);
+            AutoFondations(suivante);
+            if (Gagnee(suivante)) return true;
+            if (vus_.insert(Cle(suivante)).second && Profondeur(suivante, profondeur + 1)) return true;
+            chemin.resize(longueur);
+            if (interrompue_) return false;
+        }
+        return false;
+    }
+
+    const Regles& r_;
+    long noeudsMax_;
+    bool interrompue_ = false;
+    std::unordered_set<std::uint64_t> vus_;
+};
+
+bool RegleNeutre(int p) {
+    const TReglePlace& r = ReglesNiveau.Places[p];
+    return r.Boucle == 0 && r.SuiteComplete == 0 && r.Base == 0 && r.DefausseBasse == 0;
+}
+
+// Reads the level and its table into the search's own form; false when it is not of that kind.
+bool Lit(Regles& regles, Table& table) {
+    if (Niveau.Famille != FamilleClassique || ReglesNiveau.PairesDeTreize != 0 ||
+        ReglesNiveau.Victoire != VictoireFondations)
+        return false;
+    int sabots = 0;
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe) {
+            ++sabots;
+            regles.sabot = s;
+        }
+    if (sabots != 1) return false;
+    const TSabot& sabot = Sabots[regles.sabot];
+    const TRegleSabot& regleSabot = ReglesNiveau.Sabots[regles.sabot];
+    if (regleSabot.DonneRangee != DonneRangeeAucune || regleSabot.RetourneSur != 0 || sabot.Carteretoune < 1) return false;
+    regles.parPression = sabot.Carteretoune;
+    regles.sansFin = sabot.NombredeTour >= PassesSansFin;
+    table.passes = static_cast<std::int16_t>(std::min(sabot.NombredeTour, PassesSansFin));
+
+    int reprises = 0;
+    for (int p = 1; p <= 4; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (!e.Existe || e.Mode != ModeMontant || e.Preums != 1 || !RegleNeutre(p) || e.CartesMax < 13 || !e.Visible)
+            return false;
+        if (e.Recois != RecoisMemeCouleur && !RecoisUneCouleur(e.Recois)) return false;
+        reprises += e.Clickable ? 1 : 0;
+        const int n = NombreCartes(e.Cartes);
+        for (int i = 1; i <= n; ++i) {
+            const int c = e.Cartes[i];
+            if (c < 1 || c > 52 || Rang(c) != i || Suit(c) != Suit(e.Cartes[1])) return false;
+            if (RecoisUneCouleur(e.Recois) && Suit(c) + 1 != e.Recois) return false;
+        }
+        if (n > 0) table.fondation[static_cast<std::size_t>(Suit(e.Cartes[1]))] = static_cast<std::uint8_t>(n);
+    }
+    if (reprises != 0 && reprises != 4) return false;
+    regles.reprise = reprises == 4;
+
+    bool premiere = true;
+    for (int p = 5; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (!e.Existe) continue;
+        if (e.Mode != ModeDescendant || !RegleNeutre(p) || !e.Clickable || !e.Visible ||
+            ReglesNiveau.Places[p].Saisie != SaisieSuite)
+            return false;
+        if (e.Recois != RecoisAlterne && e.Recois != RecoisMemeCouleur && e.Recois != RecoisIndifferent) return false;
+        if (e.Preums != 0 && e.Preums != PreumsRoi) return false;
+        if (premiere) {
+            regles.recois = e.Recois;
+            regles.preums = e.Preums;
+            premiere = false;
+        } else if (regles.recois != e.Recois || regles.preums != e.Preums) {
+            return false;
+        }
+        if (regles.nbColonnes >= ColonnesMax) return false;
+        Colonne& k = table.col[static_cast<std::size_t>(regles.nbColonnes)];
+        regles.places[static_cast<std::size_t>(regles.nbColonnes++)] = p;
+        bool visible = false;
+        for (int i = 1; i <= CartesParPileMax; ++i) {
+            const int c = e.Cartes[i];
+            if (c == 0) continue;
+            if (c < 1 || c > 52) return false;
+            if (e.Visibilite(i)) {
+                visible = true;
+            } else {
+                if (visible) return false;  // a face-down card above a face-up one
+                ++k.cachees;
+            }
+            k.c[k.n++] = static_cast<std::uint8_t>(c);
+        }
+        if (k.n > 0 && k.cachees == k.n) return false;  // a face-down top card waits for no press
+    }
+    if (regles.nbColonnes == 0) return false;
+
+    // The talon: the turned pile, then the stock from its top card down.
+    const auto cartes = [](const TPile& pile, std::vector<int>& v) {
+        for (int i = 1; i <= CartesParPileMax; ++i)
+            if (pile[i] != 0) v.push_back(pile[i]);
+    };
+    std::vector<int> retournees, stock;
+    cartes(sabot.CartesRetournees, retournees);
+    cartes(sabot.Cartes, stock);
+    std::reverse(stock.begin(), stock.end());
+    for (int c : retournees) table.talon[table.nTalon++] = static_cast<std::uint8_t>(c);
+    for (int c : stock) table.talon[table.nTalon++] = static_cast<std::uint8_t>(c);
+    table.pos = static_cast<std::uint8_t>(retournees.size());
+    for (int c : retournees) if (c < 1 || c > 52) return false;
+    for (int c : stock) if (c < 1 || c > 52) return false;
+
+    // The columns must never be too full for a run: then their order does not matter.
+    for (int i = 0; i < regles.nbColonnes; ++i) {
+        const Colonne& k = table.col[static_cast<std::size_t>(i)];
+        int suite = k.n > 0 ? 1 : 0;
+        while (k.n - suite - 1 >= k.cachees && suite < k.n) {
+            const int dessous = k.c[static_cast<std::size_t>(k.n - suite - 1)], dessus = k.c[static_cast<std::size_t>(k.n - suite)];
+            const bool couleur = regles.recois == RecoisAlterne      ? Rouge(dessus) != Rouge(dessous)
+                                 : regles.recois == RecoisMemeCouleur ? Suit(dessus) == Suit(dessous)
+                                                                       : true;
+            if (Rang(dessus) + 1 != Rang(dessous) || !couleur) break;
+            ++suite;
+        }
+        const int capacite = std::min(+Emplacements[regles.places[static_cast<std::size_t>(i)]].CartesMax, CartesParPileMax);
+        if (capacite < k.n - suite + 13) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Reconnait() {
+    Regles regles;
+    Table table;
+    return Lit(regles, table);
+}
+
+Resultat Resout(long noeudsMax) {
+    Resultat resultat;
+    Regles regles;
+    Table table;
+    if (!Lit(regles, table)) return resultat;
+    Recherche recherche(regles, noeudsMax);
+    resultat.verdict = recherche.Cherche(table);
+    resultat.noeuds = recherche.noeuds;
+    if (resultat.verdict == Verdict::Gagne) resultat.coups = std::move(recherche.chemin);
+    return resultat;
+}
+
+}  // namespace solveur::solitaire
