@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/fichiers.h"
 #include "platform/images.h"
@@ -73,6 +74,41 @@ TEST_F(PlateformeImages, JpegAbimeRefuseSansToucherAuSlot) {
         ImageRGB image;
         EXPECT_FALSE(plateforme::LitImage(dossier + nom, image, erreur)) << nom;
         EXPECT_EQ(plateforme::LargeurImage(Collection, 2), 64) << nom;
+    }
+}
+
+// Headers that would make SDL allocate for pixels that are not there: refused from the header.
+TEST_F(PlateformeImages, BmpAuxDimensionsOuDonneesImpossiblesRefuseDesLEntete) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bon.bmp", Motif()));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 3, dossier + "bon.bmp", erreur)) << erreur;
+    const std::vector<std::uint8_t> bon = *plateforme::LitOctets(dossier + "bon.bmp");
+    const auto Ecrit32 = [](std::vector<std::uint8_t>& o, std::size_t i, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) o[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (8 * k));
+    };
+    struct Cas {
+        const char* nom;
+        std::size_t position;
+        std::uint32_t valeur;
+    };
+    // Offsets: 10 the pixels' start, 18 the width, 22 the height. The first is the input the fuzzer
+    // found, which had SDL ask for 256 GiB.
+    const Cas cas[] = {
+        {"pixels-loin.bmp", 10, 0x00FFFF36u},
+        {"large.bmp", 18, 100000u},
+        {"haut.bmp", 22, 0x7FFFFFFFu},
+        {"sans-largeur.bmp", 18, 0u},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::uint8_t> octets = bon;
+        Ecrit32(octets, c.position, c.valeur);
+        ASSERT_TRUE(plateforme::EcritOctets(dossier + c.nom, octets));
+        erreur.clear();
+        EXPECT_FALSE(plateforme::ChargeImage(Collection, 3, dossier + c.nom, erreur)) << c.nom;
+        EXPECT_EQ(erreur.rfind("BMP illisible", 0), 0u) << c.nom << " : " << erreur;
+        ImageRGB image;
+        EXPECT_FALSE(plateforme::LitImage(dossier + c.nom, image, erreur)) << c.nom;
+        EXPECT_EQ(plateforme::LargeurImage(Collection, 3), 4) << c.nom;
     }
 }
 
