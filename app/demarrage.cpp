@@ -21,6 +21,7 @@
 #include "platform/sons.h"
 #include "platform/surface.h"
 #include "platform/systeme.h"
+#include "render/affichage.h"
 
 namespace {
 
@@ -80,7 +81,17 @@ bool DXInitialize() {
 
 void FormActivate() {
     if (Etat.Active) return;
-    ChargeInterface();
+    if (Jeu.ImageDepart) {
+        // The title needs only its own picture: it shows first, and the rest loads behind it.
+        ChargeFond(50);
+        DessineFond();
+        plateforme::Presente();
+        ChargeInterface();
+    } else {
+        // A game from the command line shows its table at once: the title is never read.
+        ChargeInterface();
+        ChargeFond(Jeu.NumeroFond);
+    }
     plateforme::Presente();
     Etat.Active = true;
     Jeu.TickImageDepart = plateforme::MaintenantMs();

@@ -1,18 +1,49 @@
-# libFuzzer targets, built only with clang (-DCMAKE_CXX_COMPILER=clang++); see fuzz/README.md.
-# Each reader of outside files has its own target, run briefly by ctest on its seed corpus.
-if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-  foreach(cible niveau sauvegarde reglages)
-    add_executable(valmorette_fuzz_${cible} ${CMAKE_SOURCE_DIR}/fuzz/${cible}_fuzz.cpp)
-    target_compile_options(valmorette_fuzz_${cible} PRIVATE -fsanitize=fuzzer)
-    target_link_options(valmorette_fuzz_${cible} PRIVATE -fsanitize=fuzzer)
-    target_link_libraries(valmorette_fuzz_${cible} PRIVATE valmorette_game)
-  endforeach()
-  # The seeds are copied so that the corpus found by a run never lands in the sources.
-  foreach(cible sauvegarde reglages)
-    add_test(NAME fuzz_${cible}
-      COMMAND ${CMAKE_COMMAND} -E env ASAN_OPTIONS=detect_leaks=0 SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-        sh -c "rm -rf corpus_${cible} && cp -r ${CMAKE_SOURCE_DIR}/fuzz/corpus/${cible} corpus_${cible} && $<TARGET_FILE:valmorette_fuzz_${cible}> -max_total_time=30 corpus_${cible}"
-      WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-    set_tests_properties(fuzz_${cible} PROPERTIES LABELS fuzz TIMEOUT 120)
-  endforeach()
+# libFuzzer targets (-DVALMORETTE_FUZZ=ON, clang only); see fuzz/README.md.
+# The game and platform libraries are instrumented for coverage as well as the targets, so that
+# libFuzzer sees every branch of the readers it feeds. Each reader of outside files has a fast
+# target calling it alone; the whole-game target plays a level for depth. ctest runs each briefly
+# on a copy of its seeds (label fuzz).
+if(NOT VALMORETTE_FUZZ)
+  return()
 endif()
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+  message(FATAL_ERROR "VALMORETTE_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
+endif()
+target_compile_options(valmorette_platform PRIVATE -fsanitize=fuzzer-no-link)
+target_compile_options(valmorette_game PRIVATE -fsanitize=fuzzer-no-link)
+
+enable_testing()
+set(VALMORETTE_FUZZ_SECONDES 30 CACHE STRING "Seconds each fuzz target runs under ctest")
+set(VALMORETTE_LSAN ${CMAKE_SOURCE_DIR}/tests/fuites.supp)
+set(DONNEES ${CMAKE_SOURCE_DIR}/data)
+# target, then its seeds: folder and name pattern pairs (pictures and sounds come from the build).
+set(VALMORETTE_CIBLES_FUZZ
+  "niveau|${DONNEES}/bin|*.qdr"
+  "lecture_niveau|${DONNEES}/bin|*.qdr"
+  "sauvegarde|${CMAKE_SOURCE_DIR}/fuzz/corpus/sauvegarde|*"
+  "reglages|${CMAKE_SOURCE_DIR}/fuzz/corpus/reglages|*"
+  "textes|${DONNEES}/txt|Commentaires.dta"
+  "voyage|${DONNEES}/txt|voyage.dta"
+  "aide|${DONNEES}/aide|*.txt"
+  "bmp|${CMAKE_BINARY_DIR}/bitmaps|*.bmp"
+  "jpeg|${CMAKE_BINARY_DIR}/bitmaps|*.jpg"
+  "wav|${CMAKE_BINARY_DIR}/Sons|*.wav")
+foreach(entree IN LISTS VALMORETTE_CIBLES_FUZZ)
+  string(REPLACE "|" ";" champs "${entree}")
+  list(GET champs 0 cible)
+  list(SUBLIST champs 1 -1 graines)
+  add_executable(valmorette_fuzz_${cible} ${CMAKE_SOURCE_DIR}/fuzz/${cible}_fuzz.cpp)
+  target_compile_options(valmorette_fuzz_${cible} PRIVATE -fsanitize=fuzzer)
+  target_link_options(valmorette_fuzz_${cible} PRIVATE -fsanitize=fuzzer)
+  target_link_libraries(valmorette_fuzz_${cible} PRIVATE valmorette_game)
+  if(TARGET valmorette_assets)
+    add_dependencies(valmorette_fuzz_${cible} valmorette_assets)
+  endif()
+  add_test(NAME fuzz_${cible}
+    COMMAND ${CMAKE_COMMAND} -E env SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
+      LSAN_OPTIONS=suppressions=${VALMORETTE_LSAN}:print_suppressions=0
+      sh ${CMAKE_SOURCE_DIR}/fuzz/lance_fuzz.sh $<TARGET_FILE:valmorette_fuzz_${cible}> ${VALMORETTE_FUZZ_SECONDES}
+        ${CMAKE_BINARY_DIR}/corpus_${cible} ${graines}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(fuzz_${cible} PROPERTIES LABELS fuzz TIMEOUT 300)
+endforeach()

@@ -1,6 +1,7 @@
 // Creates the player's folder tree at start-up so that settings, pictures and saves have a home.
 #include "library/dossiers.h"
 
+#include "library/avertissement.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/chemins.h"
@@ -29,7 +30,7 @@ bool Premierlancement() {
     for (const char* sousDossier : {"FONDS", "CFG", "TETE", "SAVE"}) {
         const std::string chemin = u + sousDossier;
         if (!plateforme::DossierExiste(chemin) && !plateforme::CreeDossier(chemin)) {
-            Trace("Impossible de cr\xE9" "er le dossier " + chemin);
+            Avertit("Dossier du joueur impossible \xE0 cr\xE9" "er, rien ne sera enregistr\xE9 : " + chemin);
             return false;
         }
     }

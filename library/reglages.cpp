@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "library/avertissement.h"
 #include "library/chargement.h"
 #include "library/dossiers.h"
 #include "model/table.h"
@@ -16,6 +17,7 @@ constexpr int ListeDesFavoris = 3;
 constexpr int ListeDesScores = 5;
 constexpr int ListeDesTetes = 8;
 const std::string FinDeSection = "AUCUN";
+const std::string SectionParametres = "PARAMETRES";
 
 std::string CheminReglages() { return DossierUtilisateur() + "CFG\\favoris.qdr"; }
 
@@ -28,7 +30,7 @@ std::string Cle(int i) {
 
 // A picture number is a line of its list; anything else falls back to the default picture.
 std::int32_t NumeroImage(const plateforme::FichierIni& ini, const std::string& cle) {
-    const std::int32_t n = ini.LitEntier("PARAMETRES", cle, 0);
+    const std::int32_t n = ini.LitEntier(SectionParametres, cle, 0);
     if (n < 0 || n > LignesListeMax) {
         Trace("Valeur " + cle + " hors limite : " + std::to_string(n));
         return 0;
@@ -64,14 +66,18 @@ void ChargeFavoris() {
     }
     Trace("Fichier des favoris: " + chemin + " trouv\xE9");
     const plateforme::FichierIni ini(chemin);
+    // Every settings file the game writes has its parameters; without them the file is not one of
+    // ours (or is damaged): the game starts from the defaults, and Quittelejeu keeps the file.
+    if (!ini.ASection(SectionParametres))
+        Avertit("R\xE9glages illisibles, gard\xE9s tels quels ; le jeu part des r\xE9glages par d\xE9" "faut : " + chemin);
 
     Jeu.NumeroFond = NumeroImage(ini, "IMAGEDEFOND");
     Jeu.NumeroDos = NumeroImage(ini, "Dosdescartes");
-    Jeu.BoutonDroitActif = ini.LitBooleen("PARAMETRES", "boutondroit", false);
-    Jeu.SonActif = ini.LitBooleen("PARAMETRES", "sons", false);
-    Jeu.MusiqueActive = ini.LitBooleen("PARAMETRES", "musiques", false);
-    Jeu.NomJoueur = ini.LitChaine("PARAMETRES", "nom", "");
-    ChargeTete(ini.LitChaine("PARAMETRES", "Imgtete", "Petit Loup"));
+    Jeu.BoutonDroitActif = ini.LitBooleen(SectionParametres, "boutondroit", false);
+    Jeu.SonActif = ini.LitBooleen(SectionParametres, "sons", false);
+    Jeu.MusiqueActive = ini.LitBooleen(SectionParametres, "musiques", false);
+    Jeu.NomJoueur = ini.LitChaine(SectionParametres, "nom", "");
+    ChargeTete(ini.LitChaine(SectionParametres, "Imgtete", "Petit Loup"));
 
     Listes[ListeDesScores].Largeur = 700;
     Listes[7].Selection = Jeu.NumeroDos;
@@ -84,10 +90,10 @@ void Quittelejeu() {
     if (!Etat.DossiersUtilisateurPrets || DossierUtilisateur().empty()) return;
     const std::string chemin = CheminReglages();
     plateforme::FichierIni ini(chemin);
-    // A file that is there but could not be read is kept: writing now would replace the
-    // player's settings, favourites and scores by the defaults this run started with.
-    if (!ini.Existe() && plateforme::FichierExiste(chemin)) {
-        Trace("Fichier des favoris " + chemin + " illisible : non remplac\xE9");
+    // A file that is there but could not be read, or is not a settings file, is kept: writing now
+    // would replace the player's settings, favourites and scores by the defaults this run started with.
+    if ((!ini.Existe() && plateforme::FichierExiste(chemin)) || (ini.Existe() && !ini.ASection(SectionParametres))) {
+        Avertit("R\xE9glages non enregistr\xE9s : le fichier illisible " + chemin + " est gard\xE9 tel quel");
         return;
     }
 
@@ -104,15 +110,15 @@ void Quittelejeu() {
     }
     if (k < LignesListeMax) ini.EcritChaine("FAVORIS", Cle(k + 1), FinDeSection);
 
-    ini.EcritEntier("PARAMETRES", "ImagedeFond", Jeu.NumeroFond);
-    ini.EcritEntier("PARAMETRES", "Dosdescartes", Jeu.NumeroDos);
-    ini.EcritBooleen("PARAMETRES", "boutondroit", Jeu.BoutonDroitActif);
-    ini.EcritBooleen("PARAMETRES", "sons", Jeu.SonActif);
-    ini.EcritBooleen("PARAMETRES", "musiques", Jeu.MusiqueActive);
-    ini.EcritChaine("PARAMETRES", "nom", Jeu.NomJoueur);
+    ini.EcritEntier(SectionParametres, "ImagedeFond", Jeu.NumeroFond);
+    ini.EcritEntier(SectionParametres, "Dosdescartes", Jeu.NumeroDos);
+    ini.EcritBooleen(SectionParametres, "boutondroit", Jeu.BoutonDroitActif);
+    ini.EcritBooleen(SectionParametres, "sons", Jeu.SonActif);
+    ini.EcritBooleen(SectionParametres, "musiques", Jeu.MusiqueActive);
+    ini.EcritChaine(SectionParametres, "nom", Jeu.NomJoueur);
     const int tete = Listes[ListeDesTetes].Selection;
     if (tete > 0 && tete <= LignesListeMax && !Listes[ListeDesTetes].Items[static_cast<std::size_t>(tete)].empty())
-        ini.EcritChaine("PARAMETRES", "ImgTete", Listes[ListeDesTetes].Items[static_cast<std::size_t>(tete)]);
+        ini.EcritChaine(SectionParametres, "ImgTete", Listes[ListeDesTetes].Items[static_cast<std::size_t>(tete)]);
 
-    if (!ini.Enregistre()) Trace("Impossible d'enregistrer " + chemin);
+    if (!ini.Enregistre()) Avertit("R\xE9glages non enregistr\xE9s : impossible d'\xE9" "crire " + chemin);
 }

@@ -3,8 +3,10 @@
 
 #include <string>
 
+#include "library/avertissement.h"
 #include "library/dossiers.h"
 #include "model/table.h"
+#include "platform/fichiers.h"
 #include "platform/ini.h"
 
 namespace {
@@ -40,9 +42,18 @@ plateforme::TailleFenetre LitReglagesFenetre() {
 
 bool EcritReglagesFenetre(const plateforme::TailleFenetre& taille) {
     if (!Etat.DossiersUtilisateurPrets || DossierUtilisateur().empty()) return false;
-    plateforme::FichierIni ini(Chemin());
+    const std::string chemin = Chemin();
+    plateforme::FichierIni ini(chemin);
+    // A file that cannot be read, or without the section this file always has, is not replaced.
+    const bool present = plateforme::FichierExiste(chemin);
+    if (present && !ini.ASection(Section)) {
+        Avertit("Taille de la fen\xEAtre non enregistr\xE9" "e : le fichier illisible " + chemin + " est gard\xE9 tel quel");
+        return false;
+    }
     ini.EcritEntier(Section, "Largeur", taille.largeur);
     ini.EcritEntier(Section, "Hauteur", taille.hauteur);
     ini.EcritBooleen(Section, "PleinEcran", taille.pleinEcran);
-    return ini.Enregistre();
+    if (ini.Enregistre()) return true;
+    Avertit("Taille de la fen\xEAtre non enregistr\xE9" "e : impossible d'\xE9" "crire " + chemin);
+    return false;
 }

@@ -121,8 +121,11 @@ bool DebutVoyage(const std::string& nom) {
     }
     RemiseCompteurs();
     Jeu.NomPartie = nom;
-    // The map has no clock; the game left under it is not played on.
+    // The map has no clock; the game left under it is not played on. Its deal stops, and a card
+    // of it still flying would land as the traveller, on whatever cell was last aimed at.
     Etat.HorlogeActive = false;
+    Jeu.DonneEnCours = false;
+    VolCarte.EnVol = false;
     TVoyage& v = Etat.Voyage;
     Jeu.LimiteTemps = 3600;
     JoueSon(SonDepart);

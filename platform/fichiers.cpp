@@ -18,6 +18,9 @@
 namespace plateforme {
 namespace {
 
+// The error every write gets while the tests play a full disk or a read-only folder (0: none).
+int erreurSimulee = 0;
+
 // Case-blind match of a Windows-style mask ("*" any run, "?" one character).
 bool CorrespondMasque(std::string_view nom, std::string_view masque) {
     if (masque == "*.*" || masque == "*") return true;
@@ -77,14 +80,23 @@ bool FichierExiste(const std::string& chemin) { return EstFichier(CheminLinux(ch
 
 bool DossierExiste(const std::string& chemin) { return EstDossier(CheminLinux(chemin)); }
 
+void SimuleErreurEcriture(int erreur) { erreurSimulee = erreur; }
+
 bool CreeDossier(const std::string& chemin) {
     const std::string surDisque = CheminLinux(chemin);
+    if (erreurSimulee != 0) return EstDossier(surDisque);
     std::error_code erreur;
     std::filesystem::create_directories(surDisque, erreur);
     return EstDossier(surDisque);
 }
 
-bool SupprimeFichier(const std::string& chemin) { return ::unlink(CheminLinux(chemin).c_str()) == 0; }
+bool SupprimeFichier(const std::string& chemin) {
+    if (erreurSimulee != 0) {
+        errno = erreurSimulee;
+        return false;
+    }
+    return ::unlink(CheminLinux(chemin).c_str()) == 0;
+}
 
 std::optional<std::vector<std::uint8_t>> LitOctets(const std::string& chemin) {
     const std::string surDisque = CheminLinux(chemin);
@@ -100,11 +112,21 @@ bool EcritOctets(const std::string& chemin, const std::vector<std::uint8_t>& oct
     // Written beside the target and renamed over it, so a failed write never leaves half a file.
     const std::string surDisque = CheminLinux(chemin);
     const std::string temporaire = surDisque + ".tmp";
+    if (erreurSimulee != 0 && erreurSimulee != ENOSPC) {
+        errno = erreurSimulee;
+        return false;
+    }
     const int fd = ::open(temporaire.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
+    // A full disk takes the first half of the bytes and then refuses the rest.
+    const std::size_t place = erreurSimulee == ENOSPC ? octets.size() / 2 : octets.size();
     std::size_t ecrit = 0;
     while (ecrit < octets.size()) {
-        const ssize_t n = ::write(fd, octets.data() + ecrit, octets.size() - ecrit);
+        if (ecrit >= place) {
+            errno = ENOSPC;
+            break;
+        }
+        const ssize_t n = ::write(fd, octets.data() + ecrit, place - ecrit);
         if (n < 0 && errno == EINTR) continue;
         if (n <= 0) break;
         ecrit += static_cast<std::size_t>(n);

@@ -18,6 +18,10 @@ bool DossierExiste(const std::string& chemin);
 // Creates the folder and any missing parent; true when it exists afterwards.
 bool CreeDossier(const std::string& chemin);
 bool SupprimeFichier(const std::string& chemin);
+// For the tests of a full disk and a read-only folder: from now on every write, folder creation
+// and removal fails with errno `erreur` (ENOSPC: a file write stops after half its bytes; any
+// other: nothing is created). 0 ends it.
+void SimuleErreurEcriture(int erreur);
 std::optional<std::vector<std::uint8_t>> LitOctets(const std::string& chemin);
 bool EcritOctets(const std::string& chemin, const std::vector<std::uint8_t>& octets);
 // Text lines of a file, line ends stripped.

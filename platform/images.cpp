@@ -55,6 +55,30 @@ void PrepareErreur(ErreurJpeg& erreur) {
 bool EstJpeg(const std::vector<std::uint8_t>& o) { return o.size() >= 3 && o[0] == 0xFF && o[1] == 0xD8 && o[2] == 0xFF; }
 bool EstBmp(const std::vector<std::uint8_t>& o) { return o.size() >= 2 && o[0] == 'B' && o[1] == 'M'; }
 
+std::uint32_t Lit32(const std::vector<std::uint8_t>& o, std::size_t i) {
+    return std::uint32_t{o[i]} | std::uint32_t{o[i + 1]} << 8 | std::uint32_t{o[i + 2]} << 16 | std::uint32_t{o[i + 3]} << 24;
+}
+
+// SDL allocates from what the header says: a picture whose pixels start beyond the file, or that
+// claims no pixels or more than any picture of ours, is refused before SDL reads it.
+const char* EnteteBmpFautive(const std::vector<std::uint8_t>& o) {
+    if (o.size() < 26) return "en-tête tronqué";
+    if (Lit32(o, 10) >= o.size()) return "données hors du fichier";
+    std::int64_t largeur = 0, hauteur = 0;
+    if (Lit32(o, 14) == 12) {
+        largeur = o[18] | o[19] << 8;
+        hauteur = o[20] | o[21] << 8;
+    } else {
+        largeur = static_cast<std::int32_t>(Lit32(o, 18));
+        hauteur = static_cast<std::int32_t>(Lit32(o, 22));
+    }
+    // A negative height is a picture stored top row first.
+    if (largeur <= 0 || hauteur == 0) return "dimensions nulles";
+    if (static_cast<std::uint64_t>(largeur) * static_cast<std::uint64_t>(hauteur < 0 ? -hauteur : hauteur) > PixelsMaximum)
+        return "trop grand";
+    return nullptr;
+}
+
 // Only plain C objects live in this frame, so the jump back from libjpeg skips no destructor.
 bool DecodeJpeg(const std::vector<std::uint8_t>& octets, ImageRGB& image, std::string& erreurTexte) {
     jpeg_decompress_struct info {};
@@ -115,6 +139,10 @@ SDL_Surface* DecodeSurface(const std::vector<std::uint8_t>& octets, std::string&
         return surface;
     }
     if (EstBmp(octets)) {
+        if (const char* faute = EnteteBmpFautive(octets)) {
+            erreur = std::string("BMP illisible: ") + faute;
+            return nullptr;
+        }
         SDL_RWops* flux = SDL_RWFromConstMem(octets.data(), static_cast<int>(octets.size()));
         SDL_Surface* brute = flux ? SDL_LoadBMP_RW(flux, 1) : nullptr;
         if (!brute) {
@@ -204,11 +232,16 @@ bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::
         erreur = "fichier absent ou illisible";
         return false;
     }
+    std::uint64_t empreinte = 14695981039346656037ull;
+    for (const std::uint8_t o : *octets) empreinte = (empreinte ^ o) * 1099511628211ull;
+    if (slot->image && slot->empreinte == empreinte && slot->taille == octets->size()) return true;
     SDL_Surface* surface = DecodeSurface(*octets, erreur);
     if (!surface) return false;
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     if (slot->image) SDL_FreeSurface(slot->image);
     slot->image = surface;
+    slot->empreinte = empreinte;
+    slot->taille = octets->size();
     slot->version = prochaineVersion++;
     return true;
 }

@@ -65,6 +65,10 @@ FichierIni::~FichierIni() = default;
 
 bool FichierIni::Existe() const { return interne_->existe; }
 
+bool FichierIni::ASection(const std::string& section) const {
+    return interne_->ini.GetSection(section.c_str()) != nullptr;
+}
+
 std::string FichierIni::LitChaine(const std::string& section, const std::string& cle, const std::string& defaut) const {
     const char* valeur = interne_->ini.GetValue(section.c_str(), cle.c_str(), nullptr);
     return valeur ? std::string(valeur) : defaut;

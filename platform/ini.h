@@ -15,6 +15,8 @@ public:
     FichierIni& operator=(const FichierIni&) = delete;
 
     bool Existe() const;
+    // Whether the file as read has this section (a file of another kind, or garbage, has none of ours).
+    bool ASection(const std::string& section) const;
     std::string LitChaine(const std::string& section, const std::string& cle, const std::string& defaut) const;
     // Decimal integer; anything else (or out of 32-bit range) gives the default.
     std::int32_t LitEntier(const std::string& section, const std::string& cle, std::int32_t defaut) const;

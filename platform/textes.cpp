@@ -83,16 +83,27 @@ void SignalePoliceAbsente(const std::string& fichier, const char* erreur) {
                      fichier.c_str(), erreur);
 }
 
-std::map<std::tuple<int, int, bool>, TTF_Font*> polices;
+// The fonts stay open for the life of the process and are closed with it.
+struct Polices {
+    std::map<std::tuple<int, int, bool>, TTF_Font*> ouvertes;
+    Polices() = default;
+    Polices(const Polices&) = delete;
+    Polices& operator=(const Polices&) = delete;
+    ~Polices() {
+        for (auto& [cle, font] : ouvertes)
+            if (font) TTF_CloseFont(font);
+    }
+};
+Polices polices;
 
 TTF_Font* ObtientPolice(int police, int taille, bool gras) {
     const auto cle = std::make_tuple(police, taille, gras);
-    if (const auto it = polices.find(cle); it != polices.end()) return it->second;
+    if (const auto it = polices.ouvertes.find(cle); it != polices.ouvertes.end()) return it->second;
     if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
     const std::string& fichier = FichierPolice(police, gras);
     TTF_Font* font = fichier.empty() ? nullptr : TTF_OpenFontDPI(fichier.c_str(), taille, Dpi, Dpi);
     if (!font) SignalePoliceAbsente(fichier, TTF_GetError());
-    polices.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
+    polices.ouvertes.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
     return font;
 }
 
@@ -127,13 +138,22 @@ struct TexteCache {
     std::uint64_t derniereImage = 0;
 };
 
-std::map<CleTexte, TexteCache, OrdreTexte> cache;
-std::uint64_t imageCourante = 1;
-
 void Libere(TexteCache& entree) {
     if (entree.rendu) SDL_FreeSurface(entree.rendu);
     entree.rendu = nullptr;
 }
+
+// Rendered texts are freed when dropped, and with the process when the surface was never ended.
+struct CacheTextes : std::map<CleTexte, TexteCache, OrdreTexte> {
+    CacheTextes() = default;
+    CacheTextes(const CacheTextes&) = delete;
+    CacheTextes& operator=(const CacheTextes&) = delete;
+    ~CacheTextes() {
+        for (auto& [cle, entree] : *this) Libere(entree);
+    }
+};
+CacheTextes cache;
+std::uint64_t imageCourante = 1;
 
 void FaitDeLaPlace() {
     for (auto it = cache.begin(); it != cache.end();) {

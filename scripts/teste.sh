@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
-# Sets everything up, builds, and runs every test: a normal build, then the unit tests again
-# under AddressSanitizer and UndefinedBehaviorSanitizer.
+# Sets everything up, builds, and runs every test: a normal build, then the unit tests and a short
+# monkey again under AddressSanitizer and UndefinedBehaviorSanitizer, then each fuzz target briefly.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installe-dependances.sh
 export SDL_AUDIODRIVER=dummy
-# Leaks at exit come from the font and audio libraries' caches, not from the game.
-export ASAN_OPTIONS=detect_leaks=0
+# Leaks are looked for; only the font and audio libraries' caches are let through, by name.
+export LSAN_OPTIONS="suppressions=$PWD/tests/fuites.supp:print_suppressions=0"
 # Each build folder belongs to this script alone and gets its options set every time, so the
 # tests that run are always the ones just built from the code as it stands.
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORETTE_SANITIZE=OFF -DVALMORETTE_TESTS=ON \
@@ -16,4 +16,9 @@ cmake --build build -j"$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVALMORETTE_SANITIZE=ON -DVALMORETTE_TESTS=ON \
   -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L unit)
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L 'unit|singe')
+# libFuzzer needs clang; each target runs half a minute on a copy of its seeds.
+cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORETTE_FUZZ=ON \
+  -DVALMORETTE_FUZZ_SECONDES=30 -DVALMORETTE_TESTS=OFF -DVALMORETTE_BENCH=OFF >/dev/null
+cmake --build build-fuzz -j"$(nproc)"
+(cd build-fuzz && ctest --output-on-failure -j"$(nproc)" -L fuzz)

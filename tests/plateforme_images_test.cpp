@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/fichiers.h"
 #include "platform/images.h"
@@ -76,6 +77,41 @@ TEST_F(PlateformeImages, JpegAbimeRefuseSansToucherAuSlot) {
     }
 }
 
+// Headers that would make SDL allocate for pixels that are not there: refused from the header.
+TEST_F(PlateformeImages, BmpAuxDimensionsOuDonneesImpossiblesRefuseDesLEntete) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bon.bmp", Motif()));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 3, dossier + "bon.bmp", erreur)) << erreur;
+    const std::vector<std::uint8_t> bon = *plateforme::LitOctets(dossier + "bon.bmp");
+    const auto Ecrit32 = [](std::vector<std::uint8_t>& o, std::size_t i, std::uint32_t v) {
+        for (int k = 0; k < 4; ++k) o[i + static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(v >> (8 * k));
+    };
+    struct Cas {
+        const char* nom;
+        std::size_t position;
+        std::uint32_t valeur;
+    };
+    // Offsets: 10 the pixels' start, 18 the width, 22 the height. The first is the input the fuzzer
+    // found, which had SDL ask for 256 GiB.
+    const Cas cas[] = {
+        {"pixels-loin.bmp", 10, 0x00FFFF36u},
+        {"large.bmp", 18, 100000u},
+        {"haut.bmp", 22, 0x7FFFFFFFu},
+        {"sans-largeur.bmp", 18, 0u},
+    };
+    for (const Cas& c : cas) {
+        std::vector<std::uint8_t> octets = bon;
+        Ecrit32(octets, c.position, c.valeur);
+        ASSERT_TRUE(plateforme::EcritOctets(dossier + c.nom, octets));
+        erreur.clear();
+        EXPECT_FALSE(plateforme::ChargeImage(Collection, 3, dossier + c.nom, erreur)) << c.nom;
+        EXPECT_EQ(erreur.rfind("BMP illisible", 0), 0u) << c.nom << " : " << erreur;
+        ImageRGB image;
+        EXPECT_FALSE(plateforme::LitImage(dossier + c.nom, image, erreur)) << c.nom;
+        EXPECT_EQ(plateforme::LargeurImage(Collection, 3), 4) << c.nom;
+    }
+}
+
 TEST_F(PlateformeImages, CleDeTransparence) {
     std::string erreur;
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Motif()));
@@ -124,7 +160,13 @@ TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {
     EXPECT_FALSE(image(10));
     EXPECT_TRUE(image(11));
     EXPECT_FALSE(image(11));
-    // Reloading a picture drawn by an otherwise identical frame must show.
+    // The same file again is the same picture: nothing to decode, nothing to show anew.
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur));
+    EXPECT_FALSE(image(11));
+    // A changed picture drawn by an otherwise identical frame must show.
+    ImageRGB autre = Motif();
+    autre.rgb[21] = 7;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", autre));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur));
     EXPECT_TRUE(image(11));
     plateforme::InvalideSurface();

@@ -34,3 +34,20 @@ set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 900
 # Installation into a prefix and the Debian package, each run from where a player gets it.
 add_test(NAME paquet COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paquet.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(paquet PROPERTIES LABELS paquet TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=dummy")
+
+# The winning bot over the whole library (valmorette_robot_stress --graines 13 for a thousand
+# deals); ctest plays one deal of every game with a small planning budget.
+add_executable(valmorette_robot_stress ${CMAKE_SOURCE_DIR}/tests/stress/robot_stress.cpp ${CMAKE_SOURCE_DIR}/tests/robot.cpp)
+target_link_libraries(valmorette_robot_stress PRIVATE valmorette_game)
+add_dependencies(valmorette_robot_stress valmorette_donnees valmorette_assets)
+add_test(NAME robot_stress COMMAND valmorette_robot_stress --graines 1 --noeuds 3000 ${CMAKE_BINARY_DIR}
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+set_tests_properties(robot_stress PROPERTIES LABELS stress TIMEOUT 600
+  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+
+# The monkey plays the whole program for a while (valmorette_singe --images 1000000 for a long run).
+if(TARGET valmorette_singe)
+  add_test(NAME singe COMMAND valmorette_singe --graine 20261213 --images 30000
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(singe PROPERTIES LABELS singe TIMEOUT 600)
+endif()

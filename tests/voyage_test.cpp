@@ -6,6 +6,7 @@
 #include "app/evenements.h"
 #include "ecrans_outils.h"
 #include "library/sauvegarde.h"
+#include "library/voyage.h"
 #include "model/message.h"
 #include "screens/ecrans.h"
 
@@ -92,6 +93,24 @@ TEST_F(Voyages, UnVoyageSurLaCarte) {
     EXPECT_FALSE(v.SansArgent);
     EXPECT_FALSE(v.CarteAffichee);
     EXPECT_EQ(Jeu.Categorie, "AAAVOYAGE");
+}
+
+TEST_F(Voyages, UneCarteEnVolQuandLeVoyageCommenceNEstPasLeVoyageur) {
+    // A game being dealt, a card of it in the air, when the journey starts.
+    ASSERT_TRUE(DemarrePartieFichier(Etat.DossierProgramme + "bin\\Classiques\\Golf.qdr"));
+    for (int i = 0; i < 20 && !VolCarte.EnVol; ++i) Image();
+    ASSERT_TRUE(VolCarte.EnVol);
+    ASSERT_TRUE(DebutVoyage(Tx(40)));
+    TVoyage& v = Etat.Voyage;
+    const int argent = v.Argent;
+    Images(300);
+    // The traveller has not moved nor paid, and no step started.
+    EXPECT_EQ(v.CaseX, 0);
+    EXPECT_EQ(v.CaseY, 0);
+    EXPECT_EQ(v.Argent, argent);
+    EXPECT_TRUE(v.CarteAffichee);
+    EXPECT_FALSE(v.PartieEnCours);
+    EXPECT_FALSE(VolCarte.EnVol);
 }
 
 // A journey needs no mouse: Tab brings the focus onto a cell the traveller can reach, Enter

@@ -26,3 +26,8 @@ include(${CMAKE_SOURCE_DIR}/data/donnees.cmake OPTIONAL)
 # Takes the README's pictures with the game itself (run by hand: valmorette_captures <build> docs/images).
 add_executable(valmorette_captures ${CMAKE_SOURCE_DIR}/tools/captures/main.cpp ${CMAKE_SOURCE_DIR}/tools/genere/png.cpp)
 target_link_libraries(valmorette_captures PRIVATE valmorette_game)
+
+# The monkey: the whole program under random events (valmorette_singe --graine N --images N).
+add_executable(valmorette_singe ${CMAKE_SOURCE_DIR}/tools/singe/main.cpp)
+target_link_libraries(valmorette_singe PRIVATE valmorette_game)
+add_dependencies(valmorette_singe valmorette_assets)
