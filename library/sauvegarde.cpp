@@ -240,10 +240,14 @@ void SauveJeu() {
         AfficheMessage(2, 550, Tx(63));
         return;
     }
-    const std::string nom = NomSauvegarde();
+    // Names are made to the second: a second save within it gets a number rather than being
+    // dropped without a word or written over the first.
+    const std::string base = NomSauvegarde();
+    std::string nom = base;
+    for (int n = 2; plateforme::FichierExiste(CheminSauvegarde(nom)) && n <= 99; ++n)
+        nom = base + " (" + std::to_string(n) + ")";
     const std::string chemin = CheminSauvegarde(nom);
-    if (plateforme::FichierExiste(chemin)) return;
-    if (!plateforme::EcritOctets(chemin, ImageSauvegarde())) {
+    if (plateforme::FichierExiste(chemin) || !plateforme::EcritOctets(chemin, ImageSauvegarde())) {
         Trace("Impossible d'enregistrer " + chemin);
         AfficheMessage(2, 550, Tx(63));
         return;

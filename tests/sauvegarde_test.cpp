@@ -152,6 +152,18 @@ TEST_F(Sauvegardes, UnePartieRechargeeRetrouveLesReglesDeSonNiveau) {
     EXPECT_EQ(talons(), talon - 10);
 }
 
+// Two saves within the same second both happen and both are kept: the name is made to the second.
+TEST_F(Sauvegardes, DeuxEnregistrementsDansLaMemeSecondeDonnentDeuxFichiers) {
+    JoueTroisCoups();
+    CliqueBarre(XSauve);
+    EXPECT_EQ(Etat.Message.Texte, Tx(61));
+    Etat.Message.Texte.clear();
+    CliqueBarre(XSauve);
+    EXPECT_EQ(Etat.Message.Texte, Tx(61));
+    EXPECT_EQ(FichiersSave().size(), 2u);
+    EXPECT_EQ(CompteListe(9), 2);
+}
+
 TEST_F(Sauvegardes, UnFichierAbimeEstRefuseEtRienNEstPerdu) {
     JoueTroisCoups();
     CliqueBarre(XSauve);
