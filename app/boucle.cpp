@@ -5,6 +5,7 @@
 
 #include "library/chargement.h"
 #include "library/remises.h"
+#include "library/statistiques.h"
 #include "library/voyage.h"
 #include "model/conseil.h"
 #include "model/coups.h"
@@ -102,6 +103,7 @@ void DXTimer1Timer() {
     if (!Jeu.NomPartie.empty()) DessineLigneStatut();
     ExpireConseil();
     VerifieTemps();
+    SuitDonne();
     DessineFocus();
     if (Jeu.AfficheFPS) DessineFPS(plateforme::ImagesParSeconde());
     plateforme::Presente();

@@ -5,12 +5,15 @@
 #include "model/son.h"
 #include "model/table.h"
 #include "platform/fenetre.h"
+#include "screens/ecrans.h"
 
 namespace {
 
 constexpr int ToucheF = 70;
 constexpr int EcranNomJoueur = 6;
 constexpr std::size_t LongueurNomMax = 10;
+constexpr std::size_t LongueurNumeroMax = 10;  // 4294967295, the largest deal number
+constexpr int SorteWidget = 4;
 
 bool CaractereDeNom(int code) {
     // 58 follows the digits and gives ":".
@@ -29,11 +32,25 @@ void SaisieNom(int code) {
     }
 }
 
+// The deal number typed on the deal screen: digits, Backspace, and Enter to deal it (unless the
+// keyboard focus is on a button, which Enter then presses).
+void SaisieDonne(int code) {
+    std::string& saisie = Etat.Donne.Saisie;
+    if (code >= '0' && code <= '9') {
+        if (saisie.size() < LongueurNumeroMax) saisie += static_cast<char>(code);
+    } else if (code == 8) {
+        if (!saisie.empty()) saisie.pop_back();
+    } else if (code == 13 && !(Etat.Focus.Visible && Etat.Focus.Sorte == SorteWidget)) {
+        JoueDonneSaisie();
+    }
+}
+
 }  // namespace
 
 void FormKeyDown(int code, unsigned modificateurs) {
     if (code == ToucheF && modificateurs == plateforme::ModAlt) Jeu.AfficheFPS = !Jeu.AfficheFPS;
-    const bool saisie = Jeu.EcranCourant == EcranNomJoueur;
-    if (saisie) SaisieNom(code);
+    const bool saisie = Jeu.EcranCourant == EcranNomJoueur || Jeu.EcranCourant == EcranDonne;
+    if (Jeu.EcranCourant == EcranNomJoueur) SaisieNom(code);
+    if (Jeu.EcranCourant == EcranDonne) SaisieDonne(code);
     ToucheDeJeu(code, modificateurs, saisie);
 }

@@ -10,6 +10,7 @@
 #include "library/reglages.h"
 #include "library/reglages_fenetre.h"
 #include "library/remises.h"
+#include "library/statistiques.h"
 #include "model/niveau.h"
 #include "model/trace.h"
 #include "model/table.h"
@@ -19,6 +20,7 @@
 #include "platform/sons.h"
 #include "platform/surface.h"
 #include "platform/systeme.h"
+#include "render/affichage.h"
 
 namespace {
 
@@ -78,7 +80,17 @@ bool DXInitialize() {
 
 void FormActivate() {
     if (Etat.Active) return;
-    ChargeInterface();
+    if (Jeu.ImageDepart) {
+        // The title needs only its own picture: it shows first, and the rest loads behind it.
+        ChargeFond(50);
+        DessineFond();
+        plateforme::Presente();
+        ChargeInterface();
+    } else {
+        // A game from the command line shows its table at once: the title is never read.
+        ChargeInterface();
+        ChargeFond(Jeu.NumeroFond);
+    }
     plateforme::Presente();
     Etat.Active = true;
     Jeu.TickImageDepart = plateforme::MaintenantMs();
@@ -86,6 +98,8 @@ void FormActivate() {
 
 void FormClose() {
     if (plateforme::FenetreOuverte()) EcritReglagesFenetre(plateforme::TailleFenetreActuelle());
+    // Leaving with a deal begun loses it, as any other way of leaving it does.
+    AbandonneSuiviDonne();
     Quittelejeu();
 }
 
@@ -126,10 +140,14 @@ bool PartieChoisieDepart(const std::string& chemin) {
     // A refused level leaves no game running on an empty table.
     if (chemin.empty() || !ChargeNiveau(chemin)) {
         Jeu.NomPartie.clear();
+        Etat.Donne.Demande = false;
         return false;
     }
     if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);
     EchelonneTable();
+    Etat.Donne.Niveau = chemin;
+    Etat.Donne.NomJeu = Jeu.NomPartie;
+    CommenceSuiviDonne();
     return true;
 }
 

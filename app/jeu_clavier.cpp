@@ -18,7 +18,8 @@ namespace {
 
 constexpr int Tab = 0x09, Entree = 0x0D, Echap = 0x1B, Espace = 0x20;
 constexpr int Gauche = 0x25, Haut = 0x26, Droite = 0x27, Bas = 0x28;
-constexpr int ToucheA = 'A', ToucheH = 'H', ToucheN = 'N', ToucheQ = 'Q', ToucheY = 'Y', ToucheZ = 'Z';
+constexpr int ToucheA = 'A', ToucheD = 'D', ToucheH = 'H', ToucheN = 'N', ToucheQ = 'Q', ToucheS = 'S', ToucheY = 'Y',
+              ToucheZ = 'Z';
 constexpr int SorteSabot = 1, SortePile = 2, SortePlace = 3, SorteWidget = 4;
 constexpr int BoutonGauche = 0, BoutonDroit = 1;
 // Places whose tops lie within this many pixels of each other are one row for the keyboard.
@@ -274,6 +275,8 @@ void ToucheDeJeu(int code, unsigned modificateurs, bool saisie) {
         case ToucheA: JeuAutomatique(); break;
         case ToucheH: BoutonDeLaBarre(RangBarre::Conseil); break;
         case ToucheN: BoutonDeLaBarre(RangBarre::ChoixJeu); break;
+        case ToucheD: BoutonDeLaBarre(RangBarre::Donne); break;
+        case ToucheS: BoutonDeLaBarre(RangBarre::Statistiques); break;
         default: break;
     }
 }

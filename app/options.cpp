@@ -23,6 +23,7 @@ std::string TexteAide() {
            "  --niveau <fichier.qdr>   lance ce fichier de niveau dès le démarrage, sans image de titre\n"
            "                           ni limite de temps\n"
            "  --graine <n>             fixe la graine du hasard (donnes reproductibles)\n"
+           "  --donne <n>              avec --niveau : commence la donne n° n de ce jeu\n"
            "  --capture <fichier.bmp>  écrit l'image de la surface dans ce fichier, puis quitte\n"
            "  --apres <N>              nombre d'images dessinées avant la capture (1 par défaut)\n"
            "  --sans-fenetre           sans fenêtre : les images sont dessinées hors écran\n"
@@ -50,7 +51,7 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
             options.sansFenetre = true;
             continue;
         }
-        const bool avecValeur = option == "--niveau" || option == "--graine" || option == "--capture" ||
+        const bool avecValeur = option == "--niveau" || option == "--graine" || option == "--donne" || option == "--capture" ||
                                 option == "--apres" || option == "--duree-max";
         if (!avecValeur) {
             erreur = "option inconnue : " + option;
@@ -71,6 +72,8 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
             return false;
         } else if (option == "--graine") {
             options.graine = nombre;
+        } else if (option == "--donne") {
+            options.donne = nombre;
         } else if (option == "--duree-max") {
             options.dureeMax = nombre;
         } else {
@@ -80,6 +83,10 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
             }
             options.apres = static_cast<int>(nombre);
         }
+    }
+    if (options.donne && options.niveau.empty()) {
+        erreur = "--donne demande --niveau : le numéro est celui d'une donne de ce jeu";
+        return false;
     }
     return true;
 }

@@ -8,6 +8,7 @@
 struct OptionsProgramme {
     std::string niveau;                      // level file to start right away (path as typed)
     std::optional<std::uint32_t> graine;     // fixed random seed
+    std::optional<std::uint32_t> donne;      // number of the deal of --niveau to start
     std::string capture;                     // BMP file to write the surface into
     int apres = 1;                           // frames drawn before the capture
     bool sansFenetre = false;                // no window: the frames are drawn off screen

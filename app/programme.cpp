@@ -51,6 +51,10 @@ int ExecuteProgramme(const OptionsProgramme& options) {
         return 1;
     }
     if (!options.niveau.empty()) {
+        if (options.donne) {
+            Etat.Donne.Demande = true;
+            Etat.Donne.NumeroDemande = *options.donne;
+        }
         if (!DemarrePartieFichier(niveau)) {
             std::fprintf(stderr, "valmorette : niveau refusé : %s\n", options.niveau.c_str());
             Termine();

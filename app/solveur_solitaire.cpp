@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <unordered_set>
+#include <vector>
 
 #include "model/carte.h"
 #include "model/codes_niveau.h"
@@ -36,6 +36,7 @@ struct Colonne {
     std::uint8_t n = 0;
     std::uint8_t cachees = 0;  // face-down cards at the bottom
     std::array<std::uint8_t, CartesParPileMax> c{};
+    std::uint64_t cle = 0;     // the column's part of the position code; 0 until worked out
 };
 
 // The talon: the turned pile bottom to top, then the stock from its top card down, so a press
@@ -46,6 +47,7 @@ struct Table {
     std::uint8_t pos = 0;
     std::int16_t passes = 1;
     std::array<std::uint8_t, 52> talon{};
+    std::uint64_t cleTalon = 0;  // the talon cards' part of the position code; 0 until worked out
     std::array<Colonne, ColonnesMax> col{};
 };
 
@@ -68,14 +70,49 @@ struct Mouvement {
     int priorite = 0;
 };
 
+// The positions seen, by their 64-bit code, in one open-addressed table that doubles as it fills.
+class Vus {
+public:
+    Vus() : cases_(1u << 16, 0) {}
+    // False when the code was there already.
+    bool Ajoute(std::uint64_t cle) {
+        if (cle == 0) cle = 1;  // zero marks an empty slot
+        if (2 * (nombre_ + 1) > cases_.size()) Agrandit();
+        if (!Place(cases_, cle)) return false;
+        ++nombre_;
+        return true;
+    }
+
+private:
+    static bool Place(std::vector<std::uint64_t>& cases, std::uint64_t cle) {
+        const std::size_t masque = cases.size() - 1;
+        for (std::size_t i = cle & masque;; i = (i + 1) & masque) {
+            if (cases[i] == cle) return false;
+            if (cases[i] == 0) {
+                cases[i] = cle;
+                return true;
+            }
+        }
+    }
+    void Agrandit() {
+        std::vector<std::uint64_t> plus(cases_.size() * 2, 0);
+        for (std::uint64_t c : cases_)
+            if (c != 0) Place(plus, c);
+        cases_.swap(plus);
+    }
+    std::vector<std::uint64_t> cases_;
+    std::size_t nombre_ = 0;
+};
+
 class Recherche {
 public:
-    Recherche(const Regles& regles, long noeudsMax) : r_(regles), noeudsMax_(noeudsMax) {}
+    Recherche(const Regles& regles, long noeudsMax)
+        : r_(regles), noeudsMax_(noeudsMax), coups_(static_cast<std::size_t>(ProfondeurMax) + 2) {}
 
     Verdict Cherche(Table& t) {
         AutoFondations(t);
         if (Gagnee(t)) return Verdict::Gagne;
-        vus_.insert(Cle(t));
+        vus_.Ajoute(Cle(t));
         const bool gagne = Profondeur(t, 0);
         if (gagne) return Verdict::Gagne;
         return interrompue_ ? Verdict::Inconnu : Verdict::Perdu;
@@ -101,25 +138,29 @@ private:
         return l;
     }
 
-    bool Montable(const Table& t, int carte) const { return t.fondation[Suit(carte)] == Rang(carte) - 1; }
+    static bool Montable(const Table& t, int carte) { return t.fondation[static_cast<std::size_t>(Suit(carte))] == Rang(carte) - 1; }
 
     // No card in play could ever want to lie on this one: it can go home at once.
-    bool Sure(const Table& t, int carte) const {
+    bool Sure(const Table& t, int carte) const { return Montable(t, carte) && Inutile(t.fondation, carte); }
+
+    // Every card that could lie on this one in a column is home.
+    bool Inutile(const std::array<std::uint8_t, 4>& fondation, int carte) const {
         const int rang = Rang(carte);
-        if (!Montable(t, carte)) return false;
         if (rang <= 2) return true;
         for (int s = 0; s < 4; ++s) {
             const bool pourrait = r_.recois == RecoisAlterne      ? (s < 2) != Rouge(carte)
                                   : r_.recois == RecoisMemeCouleur ? s == Suit(carte)
                                                                    : true;
-            if (pourrait && t.fondation[s] < rang - 1) return false;
+            if (pourrait && fondation[static_cast<std::size_t>(s)] < rang - 1) return false;
         }
         return true;
     }
 
     static bool Gagnee(const Table& t) { return t.fondation[0] + t.fondation[1] + t.fondation[2] + t.fondation[3] == 52; }
 
-    void Retourne(Colonne& k) const {
+    // After cards left the column: its new top card turns face up.
+    static void Retourne(Colonne& k) {
+        k.cle = 0;
         if (k.cachees > 0 && k.cachees >= k.n) k.cachees = static_cast<std::uint8_t>(k.n > 0 ? k.n - 1 : 0);
     }
 
@@ -152,17 +193,21 @@ private:
     static void RetireDuTalon(Table& t, int i) {
         for (int j = i; j + 1 < t.nTalon; ++j) t.talon[static_cast<std::size_t>(j)] = t.talon[static_cast<std::size_t>(j + 1)];
         --t.nTalon;
+        t.cleTalon = 0;
     }
 
     // The position without what does not matter: the order of the columns and, where any card of
     // a stock turned one by one without end can be reached from anywhere, the talon's turn.
-    std::uint64_t Cle(const Table& t) const {
+    std::uint64_t Cle(Table& t) const {
         std::array<std::uint64_t, ColonnesMax> h{};
         for (int i = 0; i < r_.nbColonnes; ++i) {
-            const Colonne& k = t.col[static_cast<std::size_t>(i)];
-            std::uint64_t x = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(k.cachees) << 8 | k.n);
-            for (int j = 0; j < k.n; ++j) x = Melange(x ^ k.c[static_cast<std::size_t>(j)]);
-            h[static_cast<std::size_t>(i)] = x;
+            Colonne& k = t.col[static_cast<std::size_t>(i)];
+            if (k.cle == 0) {
+                std::uint64_t x = 0x9E3779B97F4A7C15ull ^ (static_cast<std::uint64_t>(k.cachees) << 8 | k.n);
+                for (int j = 0; j < k.n; ++j) x = Melange(x ^ k.c[static_cast<std::size_t>(j)]);
+                k.cle = x | 1;
+            }
+            h[static_cast<std::size_t>(i)] = k.cle;
         }
         std::sort(h.begin(), h.begin() + r_.nbColonnes);
         const bool tourSansImportance = r_.sansFin && r_.parPression == 1;
@@ -170,7 +215,12 @@ private:
                                   t.fondation[2] << 8 | t.fondation[3] << 12 |
                                   static_cast<std::uint64_t>(tourSansImportance ? 0 : t.pos) << 16 |
                                   static_cast<std::uint64_t>(r_.sansFin ? 0 : t.passes) << 24);
-        for (int j = 0; j < t.nTalon; ++j) x = Melange(x ^ (static_cast<std::uint64_t>(t.talon[static_cast<std::size_t>(j)]) << 32));
+        if (t.cleTalon == 0) {
+            std::uint64_t y = t.nTalon;
+            for (int j = 0; j < t.nTalon; ++j) y = Melange(y ^ t.talon[static_cast<std::size_t>(j)]);
+            t.cleTalon = y | 1;
+        }
+        x = Melange(x ^ t.cleTalon);
         for (int i = 0; i < r_.nbColonnes; ++i) x = Melange(x ^ h[static_cast<std::size_t>(i)]);
         return x;
     }
@@ -182,7 +232,7 @@ private:
         return x ^ (x >> 31);
     }
 
-    void Genere(const Table& t, std::vector<Mouvement>& coups) const {
+    void Genere(const Table& t, std::vector<Mouvement>& coups) {
         int premiereVide = -1;
         for (int i = 0; i < r_.nbColonnes; ++i)
             if (t.col[static_cast<std::size_t>(i)].n == 0) {
@@ -201,6 +251,10 @@ private:
             }
         };
 
+        // The cards that could move onto a card taken back from a foundation.
+        std::vector<int>& mobiles = mobiles_;
+        mobiles.clear();
+
         // The cards of the talon within reach: pressing on, and at most one turn back.
         {
             int p = t.pos, passes = t.passes, pressions = 0;
@@ -210,6 +264,7 @@ private:
                 if (p > 0 && !vue[static_cast<std::size_t>(p)]) {
                     vue[static_cast<std::size_t>(p)] = true;
                     const int carte = t.talon[static_cast<std::size_t>(p - 1)];
+                    mobiles.push_back(carte);
                     Mouvement m;
                     m.source = Talon;
                     m.carte = static_cast<std::uint8_t>(carte);
@@ -250,6 +305,7 @@ private:
                 coups.push_back(m);
             }
             const int suite = Suite(k);
+            for (int l = 1; l <= suite; ++l) mobiles.push_back(k.c[static_cast<std::size_t>(k.n - l)]);
             for (int l = 1; l <= suite; ++l) {
                 const int base = k.c[k.n - l];
                 const int reste = k.n - l;
@@ -278,14 +334,19 @@ private:
             }
         }
 
+        // A card comes back from a foundation only to take at once a card that could move onto it.
         if (r_.reprise) {
             for (int s = 0; s < 4; ++s) {
                 const int h = t.fondation[static_cast<std::size_t>(s)];
                 if (h < 3) continue;
                 const int carte = 13 * s + h;
-                Table sans = t;
-                --sans.fondation[static_cast<std::size_t>(s)];
-                if (Sure(sans, carte)) continue;  // it would go straight back
+                std::array<std::uint8_t, 4> sans = t.fondation;
+                --sans[static_cast<std::size_t>(s)];
+                if (Inutile(sans, carte)) continue;  // it would go straight back
+                bool utile = false;
+                for (int w : mobiles)
+                    if (Accepte(carte, w)) utile = true;
+                if (!utile) continue;
                 Mouvement m;
                 m.source = Fondation;
                 m.carte = static_cast<std::uint8_t>(carte);
@@ -321,6 +382,7 @@ private:
                 Colonne& d = t.col[static_cast<std::size_t>(m.destination)];
                 for (int j = 0; j < m.nombre; ++j) d.c[static_cast<std::size_t>(d.n + j)] = k.c[static_cast<std::size_t>(k.n + j)];
                 d.n = static_cast<std::uint8_t>(d.n + m.nombre);
+                d.cle = 0;
             }
             Retourne(k);
             chemin.push_back(coup);
@@ -333,6 +395,7 @@ private:
         } else {
             Colonne& d = t.col[static_cast<std::size_t>(m.destination)];
             d.c[d.n++] = m.carte;
+            d.cle = 0;
         }
     }
 
@@ -341,8 +404,8 @@ private:
             interrompue_ = true;
             return false;
         }
-        std::vector<Mouvement> coups;
-        coups.reserve(64);
+        std::vector<Mouvement>& coups = coups_[static_cast<std::size_t>(profondeur)];
+        coups.clear();
         Genere(t, coups);
         const std::size_t longueur = chemin.size();
         for (const Mouvement& m : coups) {
@@ -350,7 +413,7 @@ private:
             Applique(suivante, m);
             AutoFondations(suivante);
             if (Gagnee(suivante)) return true;
-            if (vus_.insert(Cle(suivante)).second && Profondeur(suivante, profondeur + 1)) return true;
+            if (vus_.Ajoute(Cle(suivante)) && Profondeur(suivante, profondeur + 1)) return true;
             chemin.resize(longueur);
             if (interrompue_) return false;
         }
@@ -360,7 +423,9 @@ private:
     const Regles& r_;
     long noeudsMax_;
     bool interrompue_ = false;
-    std::unordered_set<std::uint64_t> vus_;
+    Vus vus_;
+    std::vector<int> mobiles_;
+    std::vector<std::vector<Mouvement>> coups_;  // the moves of each depth, their room kept between nodes
 };
 
 bool RegleNeutre(int p) {

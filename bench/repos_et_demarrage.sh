@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # At rest and at start-up, under a virtual X server: for the game on a dealt table (clock
 # running) and on the title's empty table, the share of a core and the wake-ups per second
-# (context switches of all its threads, from /proc), and the time from launch to the first
+# (voluntary context switches of all its threads, from /proc: each is a sleep that ended; a
+# preemption by another busy program is no wake-up), and the time from launch to the first
 # painted window (viewable, and its pixels no longer all one colour). The same figures for
 # GNOME Aisleriot when it is installed, measured in the same run for comparison.
 #
 #   bench/repos_et_demarrage.sh [build folder] [seconds]      (defaults: build, 10)
 #
-# Needs Xvfb, xdotool, xwd and python3. Figures on a shared machine are noisy: run it twice.
+# Needs Xvfb, xdotool, xwd and python3; with a C compiler and the X11 headers the first painted
+# window is timed by bench/outils/premiere_image.c. Figures on a shared machine are noisy: run it twice.
 set -euo pipefail
 
 CONSTRUCTION=$(cd "${1:-build}" && pwd)
@@ -20,7 +22,15 @@ SOL=$(command -v sol || ls /usr/games/sol 2>/dev/null || true)
 
 TEMP=$(mktemp -d)
 PID_X="" PID_PROG=""
-arrete() { [ -n "$PID_PROG" ] && kill "$PID_PROG" 2>/dev/null && wait "$PID_PROG" 2>/dev/null; PID_PROG=""; }
+# The program may be the probe's child rather than ours: it is gone once /proc no longer has it,
+# and only then may the next one start (a second copy of the game is refused).
+arrete() {
+  [ -n "$PID_PROG" ] || return 0
+  kill "$PID_PROG" 2>/dev/null || true
+  for _ in $(seq 200); do kill -0 "$PID_PROG" 2>/dev/null || break; sleep 0.05; done
+  wait "$PID_PROG" 2>/dev/null || true
+  PID_PROG=""
+}
 nettoie() {
   arrete || true
   [ -n "$PID_X" ] && kill "$PID_X" 2>/dev/null || true
@@ -49,10 +59,23 @@ sys.exit(0 if any(pixels[i:i + 4] != premier for i in range(0, len(pixels), 4 * 
 PY
 
 maintenant() { date +%s.%N; }
+# The first painted window is watched from inside the X server's own client when a C compiler
+# and the X11 headers are there: polling with xdotool and xwd would add their own start-up to
+# every look.
+SONDE=""
+if command -v cc >/dev/null && cc -O2 -o "$TEMP/premiere_image" "$(dirname "$0")/outils/premiere_image.c" -lX11 2>/dev/null; then
+  SONDE="$TEMP/premiere_image"
+fi
 # Launches "$@"; MS := the milliseconds until its first painted window.
 demarre() {
-  local debut fenetre
+  local debut fenetre sortie
   MS="?"
+  if [ -n "$SONDE" ]; then
+    sortie=$(HOME="$TEMP/home" SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory "$SONDE" "$@") || return 0
+    MS=$(echo "$sortie" | sed -n 1p)
+    PID_PROG=$(echo "$sortie" | sed -n 2p)
+    return 0
+  fi
   debut=$(maintenant)
   HOME="$TEMP/home" SDL_AUDIODRIVER=dummy GSETTINGS_BACKEND=memory "$@" >/dev/null 2>&1 &
   PID_PROG=$!
@@ -69,7 +92,7 @@ demarre() {
 
 TOPS=$(getconf CLK_TCK)
 temps() { awk '{print $14 + $15}' "/proc/$PID_PROG/stat"; }
-commutations() { cat /proc/"$PID_PROG"/task/*/status 2>/dev/null | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
+commutations() { cat /proc/"$PID_PROG"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
 # Share of a core and wake-ups per second over DUREE seconds.
 repos() {
   local t0 c0 h0 t1 c1 h1

@@ -1,4 +1,4 @@
-// The pictures and sounds loaded once, when the window is first shown.
+// The pictures and sounds loaded once, when the window is first shown (the backgrounds apart).
 #include <string>
 
 #include "library/chargement.h"
@@ -36,9 +36,11 @@ void ChargeImageInterface(int collection, const std::string& dossier, int n, boo
 void ChargeInterface() {
     ChargeCartes(1);
     for (int n = 0; n < NbSlots; ++n) ChargeImageInterface(CollectionSlots, "Slots", n, false);
+    // The second skin dresses only a first run's title screen: a run that starts without it
+    // never reads its pictures.
     for (int n = 0; n < NbImagesInterface; ++n) {
         ChargeImageInterface(CollectionInterface, "Interface", n, true);
-        ChargeImageInterface(CollectionInterface2, "Interface2", n, true);
+        if (Jeu.Habillage == 2) ChargeImageInterface(CollectionInterface2, "Interface2", n, true);
     }
 
     // The built-in samples first: a missing or damaged wave file then still leaves a sound.
@@ -51,6 +53,4 @@ void ChargeInterface() {
             Trace("Son " + chemin + " non charg\xE9 (" + erreur + "), son interne conserv\xE9");
     }
 
-    // A game started from the command line shows its table at once: its title is never seen.
-    ChargeFond(Jeu.ImageDepart ? 50 : Jeu.NumeroFond);
 }

@@ -6,6 +6,7 @@
 #include "library/listes.h"
 #include "library/voyage.h"
 #include "library/reglages.h"
+#include "library/statistiques.h"
 #include "library/remises.h"
 #include "library/textes.h"
 #include "model/table.h"
@@ -71,6 +72,7 @@ void InitialiseVariables() {
 
     InitialiseListes();
     ChargeFavoris();
+    ChargeStatistiques();
     RemiseAZero();
     Jeu.NomEnSaisie = Jeu.NomJoueur;
 

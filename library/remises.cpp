@@ -3,11 +3,14 @@
 
 #include "library/chargement.h"
 #include "library/listes.h"
+#include "library/statistiques.h"
 #include "model/familles.h"
 #include "model/table.h"
 #include "screens/description.h"
 
 void RemiseAZero() {
+    // The table goes: a deal begun and not finished counts as lost.
+    AbandonneSuiviDonne();
     LargeurCarte = 71;
     HauteurCarte = 101;
     ViderPaquet();

@@ -9,6 +9,7 @@
 #include "library/dossiers.h"
 #include "library/listes.h"
 #include "library/remises.h"
+#include "library/statistiques.h"
 #include "model/codes_niveau.h"
 #include "model/niveau.h"
 #include "model/familles.h"
@@ -301,6 +302,11 @@ void ChargeSauvegarde(const std::string& nom) {
     RetablitSelection();
 
     Jeu.NomPartie = lue->NomPartie;
+    // The seed of a saved deal is not in the file: its number is unknown and it cannot be replayed.
+    Etat.Donne.Connu = false;
+    Etat.Donne.Niveau.clear();
+    Etat.Donne.NomJeu = Jeu.NomPartie;
+    CommenceSuiviDonne();
     AfficheMessage(2, 550, Tx(62));
     Etat.HorlogeActive = !Etat.Voyage.CarteAffichee;
     if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) ChargeFond(Etat.Voyage.CarteAffichee ? 51 : Etat.Voyage.Fond);

@@ -38,10 +38,19 @@ bool IndiceSabot() {
     return false;
 }
 
-// Cards already on a foundation are never suggested as sources.
+// The place a stock turns its cards onto: its top card plays as the turned pile's would.
+bool PileDUnTalon(int place) {
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe && ReglesNiveau.Sabots[s].RetourneSur == place) return true;
+    return false;
+}
+
+// Cards already on a foundation are never suggested as sources, save the top of a pile a stock
+// turns onto, which holds the foundations' first slots in some games.
 bool IndicePlace() {
     TEtatConseil& c = EtatConseil;
-    for (int i = std::max(c.PlaceSource, DernierePlaceFondation() + 1); i <= NbPlaces; ++i) {
+    for (int i = std::max(c.PlaceSource, 1); i <= NbPlaces; ++i) {
+        if (i <= DernierePlaceFondation() && !PileDUnTalon(i)) continue;
         const int premiereDestination = i == c.PlaceSource ? std::max(c.Destination, 1) : 1;
         for (int j = premiereDestination; j <= NbPlaces; ++j) {
             if (i == j) continue;

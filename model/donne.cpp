@@ -54,7 +54,16 @@ void MelangerJeu() {
 }
 
 void Creationdepartie() {
-    ReinitialiseHasard();
+    // The seed is the deal's number: taken back as it is, the same shuffle follows.
+    if (Etat.Donne.Demande) {
+        FixeEtatHasard(Etat.Donne.NumeroDemande);
+        Etat.Donne.Demande = false;
+    } else {
+        ReinitialiseHasard();
+    }
+    Etat.Donne.Numero = EtatHasard();
+    Etat.Donne.Connu = true;
+    Trace("Donne n\xB0" + std::to_string(Etat.Donne.Numero));
     for (int k = 1; k <= NbSabots; ++k) {
         if (!Sabots[k].Existe) continue;
         ConstruireJeu(Sabots[k].Forme);

@@ -133,12 +133,16 @@ void VerifieTemps() {
     }
 }
 
+std::int32_t PointsPartie() {
+    const TTempsEcoule& t = TempsEcoule;
+    const std::int64_t points = 10000 - 10000LL * t.Jours - 10000LL * t.Heures - 500LL * t.Minutes - 8LL * t.Secondes -
+                                20LL * Jeu.NbCoups - 100LL * Jeu.NbRetours;
+    return points < 0 ? 1 : static_cast<std::int32_t>(points);
+}
+
 void CalculeScore() {
     const TTempsEcoule& t = TempsEcoule;
-    std::int64_t points = 10000 - 10000LL * t.Jours - 10000LL * t.Heures - 500LL * t.Minutes - 8LL * t.Secondes -
-                          20LL * Jeu.NbCoups - 100LL * Jeu.NbRetours;
-    if (points < 0) points = 1;
-    Jeu.Score = static_cast<std::int32_t>(points);
+    Jeu.Score = PointsPartie();
 
     std::string ligne(41, '.');
     Ecrit(ligne, 1, Jeu.NomJoueur);

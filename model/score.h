@@ -1,5 +1,6 @@
 // The game clock, win and time-out detection, and the score of a won game.
 #pragma once
+#include <cstdint>
 #include <string>
 
 // One second of the game clock.
@@ -8,4 +9,6 @@ void VerifieVictoire();
 bool CompletePlace(int place);
 // Ends the game when its minutes reach the time limit.
 void VerifieTemps();
+// The points a win is worth with the clock and counters as they stand.
+std::int32_t PointsPartie();
 void CalculeScore();

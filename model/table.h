@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <string>
 
+#include "model/statistiques.h"
+
 #include "model/carte.h"
 
 // Arrays numbered from 1 like the stocks, places and lists of the game (0 means "none").
@@ -306,6 +308,26 @@ struct TFocus {
     std::int32_t X = 0, Y = 0, Largeur = 0, Hauteur = 0;  // widget: its rectangle
 };
 
+// The deal on the table by its number, the seed its shuffle started from, and the deal asked for next.
+struct TNumeroDonne {
+    std::uint32_t Numero = 0;
+    bool Connu = false;               // false before the first deal and after a saved game was loaded
+    bool Demande = false;             // the next deal uses NumeroDemande instead of a fresh seed
+    std::uint32_t NumeroDemande = 0;
+    std::string Niveau;               // level file of the deal on the table (game path)
+    std::string NomJeu;               // its game name, kept after the table is cleared
+    std::string Saisie;               // digits typed on the deal screen
+};
+
+// The deal followed by the statistics: played once a move is made, then won or lost once.
+struct TSuiviDonne {
+    bool Actif = false;
+    bool Jouee = false;
+    bool Conclue = false;
+    std::int32_t CoupsAuDepart = 0;   // snapshots already there when it started (a loaded game has some)
+    std::string NomJeu;
+};
+
 struct TCaseACocher {
     std::int32_t X = 0, Y = 0;
 };
@@ -337,6 +359,10 @@ struct EtatJeu {
     bool DefilementDemande = false;       // a list scroll button was under the pointer this pass
     std::uint32_t DernierDefilement = 0;  // tick of the last accepted list scroll (all lists)
     TVoyage Voyage{};
+    TNumeroDonne Donne;
+    TSuiviDonne Suivi;
+    TStatistiques Statistiques;
+    bool StatistiquesRefusees = false;  // the file was damaged: it is neither used nor replaced in this run
     TCarteVoyage CarteVoyage{};
     std::string DossierProgramme;  // ends with a separator
     bool DossiersUtilisateurPrets = false;

@@ -232,11 +232,16 @@ bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::
         erreur = "fichier absent ou illisible";
         return false;
     }
+    std::uint64_t empreinte = 14695981039346656037ull;
+    for (const std::uint8_t o : *octets) empreinte = (empreinte ^ o) * 1099511628211ull;
+    if (slot->image && slot->empreinte == empreinte && slot->taille == octets->size()) return true;
     SDL_Surface* surface = DecodeSurface(*octets, erreur);
     if (!surface) return false;
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     if (slot->image) SDL_FreeSurface(slot->image);
     slot->image = surface;
+    slot->empreinte = empreinte;
+    slot->taille = octets->size();
     slot->version = prochaineVersion++;
     return true;
 }

@@ -17,6 +17,10 @@ struct Slot {
     std::uint32_t cle = 0x0000FFu;  // 0xRRGGBB
     // Bumped on every change, so a frame drawing the same slot after a reload is not taken as unchanged.
     std::uint32_t version = 0;
+    // The file bytes the image was decoded from (FNV-1a and size): the same file again is not
+    // decoded again, as when a new game reloads the background already on the table.
+    std::uint64_t empreinte = 0;
+    std::size_t taille = 0;
 };
 
 // nullptr when (collection, indice) is out of range.

@@ -17,7 +17,8 @@ namespace {
 constexpr int ListeDurees = 10;
 
 // Decimal text of n in a buffer owned by the caller (no allocation per frame).
-std::string_view Decimal(std::array<char, 16>& tampon, int n) {
+template <class Entier>
+std::string_view Decimal(std::array<char, 16>& tampon, Entier n) {
     const auto fin = std::to_chars(tampon.data(), tampon.data() + tampon.size(), n).ptr;
     return {tampon.data(), static_cast<std::size_t>(fin - tampon.data())};
 }
@@ -62,6 +63,13 @@ void DessineLigneStatut() {
     ligne += Tx(67);
     ligne += "  ";
     ligne += Decimal(chiffres, Jeu.CoupCourant);
+    // The deal's number, to be typed back on the deal screen or after --donne.
+    if (Etat.Donne.Connu) {
+        ligne += "  ";
+        ligne += Tx(242);
+        ligne += ' ';
+        ligne += Decimal(chiffres, Etat.Donne.Numero);
+    }
     EcritTexteVue(40, 580, couleurs::Jaune, ligne);
     AfficheTete(5, 555, 40);
 }

@@ -1,4 +1,5 @@
 // The numbered actions of the toolbar and of the screens' buttons.
+#include <charconv>
 #include <string>
 
 #include "app/demarrage.h"
@@ -8,6 +9,7 @@
 #include "library/outils_chargement.h"
 #include "library/remises.h"
 #include "library/voyage.h"
+#include "model/message.h"
 #include "model/score.h"
 #include "model/table.h"
 #include "model/trace.h"
@@ -102,6 +104,17 @@ void JoueFavori() {
     LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + nom + ".qdr", nom);
 }
 
+// What the statistics screen shows, in the log, for whoever follows the game without seeing it.
+void TraceStatistiques() {
+    const TStatJeu& e = Etat.Statistiques.Ensemble;
+    std::string ligne = "Statistiques affich\xE9" "es : ensemble " + std::to_string(e.Jouees) + " jou\xE9" "es " +
+                        std::to_string(e.Gagnees) + " gagn\xE9" "es";
+    if (const TStatJeu* j = StatJeu(Etat.Statistiques, Etat.Donne.NomJeu))
+        ligne += " ; " + Etat.Donne.NomJeu + " " + std::to_string(j->Jouees) + " jou\xE9" "es " +
+                 std::to_string(j->Gagnees) + " gagn\xE9" "es";
+    Trace(ligne);
+}
+
 void OuvreQuitter() {
     EnregistreVictoireEnAttente();
     Jeu.NomPartie.clear();
@@ -111,6 +124,41 @@ void OuvreQuitter() {
 }
 
 }  // namespace
+
+bool LanceDonneNumero(std::uint32_t numero) {
+    // Copies: starting the game resets what they are read from.
+    const std::string chemin = Etat.Donne.Niveau;
+    const std::string nom = Etat.Donne.NomJeu;
+    if (chemin.empty() || nom.empty() || Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
+        AfficheMessage(2, 550, Tx(246));
+        return false;
+    }
+    Jeu.EcranCourant = AucunEcran;
+    Etat.Donne.Demande = true;
+    Etat.Donne.NumeroDemande = numero;
+    LanceJeu(chemin, nom);
+    Etat.Donne.Demande = false;
+    return !Jeu.NomPartie.empty() && Etat.Donne.Connu && Etat.Donne.Numero == numero;
+}
+
+void RejoueDonne() {
+    if (!Etat.Donne.Connu) {
+        AfficheMessage(2, 550, Tx(246));
+        return;
+    }
+    LanceDonneNumero(Etat.Donne.Numero);
+}
+
+void JoueDonneSaisie() {
+    std::uint32_t numero = 0;
+    const std::string& s = Etat.Donne.Saisie;
+    const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), numero);
+    if (s.empty() || ec != std::errc{} || fin != s.data() + s.size()) {
+        AfficheMessage(2, 550, Tx(245));
+        return;
+    }
+    LanceDonneNumero(numero);
+}
 
 const std::string& ElementChoisi(int a) { return LigneListe(a, Listes[a].Selection); }
 
@@ -127,7 +175,12 @@ void ActionEcran(int code) {
         case 4:
         case 5:
         case 6:
-        case 7: BasculeEcran(code); break;
+        case 7:
+        case 8: BasculeEcran(code); break;
+        case 9:
+            BasculeEcran(code);
+            if (Jeu.EcranCourant == EcranStatistiques) TraceStatistiques();
+            break;
         case 13: AjouteFavori(); break;
         case 17: JoueJeuChoisi(); break;
         case 23: SupprimeElement(ListeFavoris); break;

@@ -30,6 +30,9 @@ constexpr BoutonBarre Barre[] = {
     {535, 17, [] { ActionEcran(EcranDescription); }},
     {600, 27, [] { ActionEcran(EcranScores); }},
     {665, 35, [] { ActionEcran(EcranOptions); }},
+    // Past the abandon button, so that the buttons of old stay where players know them.
+    {795, 37, [] { ActionEcran(EcranDonne); }},
+    {860, 25, [] { ActionEcran(EcranStatistiques); }},
 };
 constexpr int XFin = 730;
 constexpr int ImageAbandon = 52;

@@ -1,5 +1,6 @@
 // The in-game screens: the toolbar, the open screen drawn over the table, and their actions.
 #pragma once
+#include <cstdint>
 
 enum Ecran : int {
     AucunEcran = 0,
@@ -10,6 +11,8 @@ enum Ecran : int {
     EcranDescription = 5,
     EcranJoueur = 6,
     EcranSauvegardes = 7,
+    EcranDonne = 8,
+    EcranStatistiques = 9,
     EcranQuitter = 100,
 };
 
@@ -18,8 +21,16 @@ enum Ecran : int {
 void GereEcran(int n);
 // Performs an action code of the toolbar and the screens' buttons.
 void ActionEcran(int code);
+// Starts deal `numero` of the game last started, with its duration; false, with a message, when
+// no game was started from its level file (none yet, a loaded game, a journey).
+bool LanceDonneNumero(std::uint32_t numero);
+// The deal on the table again from its start.
+void RejoueDonne();
+// The number typed on the deal screen: that deal, or a message when it is not a number.
+void JoueDonneSaisie();
+
 // Toolbar buttons the keyboard presses by name, by their rank along the bar.
-enum class RangBarre : int { ChoixJeu = 1, Annuler = 5, Refaire = 6, Conseil = 7 };
+enum class RangBarre : int { ChoixJeu = 1, Annuler = 5, Refaire = 6, Conseil = 7, Donne = 11, Statistiques = 12 };
 // The middle of that toolbar button, in surface pixels.
 void CentreBoutonBarre(RangBarre b, int& x, int& y);
 // Whether the pointer lies on a toolbar button: a press there belongs to the screens.

@@ -10,6 +10,8 @@ void DessineEcranDescription();
 void DessineEcranJoueur();
 void DessineEcranSauvegardes();
 void DessineEcranQuitter();
+void DessineEcranDonne();
+void DessineEcranStatistiques();
 void DessineBarreOutils();
 
 // The window of screens 1..7: its frame and its centred title.

@@ -22,6 +22,8 @@ constexpr EcranDessine Ecrans[] = {
     {EcranJoueur, DessineEcranJoueur},
     {EcranSauvegardes, DessineEcranSauvegardes},
     {EcranQuitter, DessineEcranQuitter},
+    {EcranDonne, DessineEcranDonne},
+    {EcranStatistiques, DessineEcranStatistiques},
 };
 
 }  // namespace

@@ -52,7 +52,12 @@ TEST_F(AllocationsImage, AucuneDansUneImageStable) {
     const Cas cas[] = {{AucunEcran, 600, 300},         {AucunEcran, 39, 29},        {EcranChoixJeu, 185, 175},
                        {EcranFavoris, 215, 205},        {EcranOptions, 170, 450},    {EcranScores, 225, 195},
                        {EcranDescription, 225, 205},    {EcranJoueur, 215, 205},     {EcranSauvegardes, 215, 205},
-                       {EcranQuitter, 314, 351}};
+                       {EcranQuitter, 314, 351},        {EcranDonne, 164, 219},      {EcranStatistiques, 534, 434}};
+    // Figures to show, with a date longer than a string holds without allocating.
+    NoteJouee(Etat.Statistiques, Jeu.NomPartie.empty() ? "Jeu" : Jeu.NomPartie, "13/12/2026 06:01:02");
+    NoteGagnee(Etat.Statistiques, Jeu.NomPartie.empty() ? "Jeu" : Jeu.NomPartie, 95, 8000);
+    Etat.Donne.NomJeu = Jeu.NomPartie.empty() ? "Jeu" : Jeu.NomPartie;
+    Etat.Donne.Saisie = "123";
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.ecran);
         Jeu.EcranCourant = c.ecran;

@@ -78,7 +78,9 @@ TEST_F(BibliothequeInstallee, LesVoyagesPortentLesNomsDesTextes40A49) {
 
 TEST_F(BibliothequeInstallee, LInterfaceChargeChaqueImageEtChaqueSon) {
     InitialiseVariables();
+    Jeu.Habillage = 2;  // the second skin too
     ChargeInterface();
+    ChargeFond(Jeu.NumeroFond);
     EXPECT_TRUE(AucunFichierManquant());
     for (int n = 0; n <= 53; ++n) EXPECT_TRUE(plateforme::ImageChargee(CollectionFaces, n)) << n;
     for (int n = 0; n <= 15; ++n) EXPECT_TRUE(plateforme::ImageChargee(CollectionSlots, n)) << n;

@@ -166,7 +166,7 @@ TEST_F(Chargement, LesJeuxDeCartesEtLInterface) {
     ChargeCartes(0);  // "no deck": the faces stay
     EXPECT_EQ(Largeur(CollectionFaces, 53), 7);
 
-    // Interface: a partial installation loads what is there, then shows the title picture.
+    // Interface: a partial installation loads what is there; the second skin when it dresses the screen.
     EcritFonds();
     ListeFonds();
     test::EcritImage(programme + "bitmaps/cards/1.bmp", 71);
@@ -174,14 +174,13 @@ TEST_F(Chargement, LesJeuxDeCartesEtLInterface) {
     test::EcritImage(programme + "bitmaps/Interface/61.bmp", 73);
     test::EcritImage(programme + "bitmaps/Interface2/0.bmp", 74);
     VideTrace();
-    Jeu.ImageDepart = true;
+    Jeu.Habillage = 2;
     ChargeInterface();
     EXPECT_EQ(Largeur(CollectionFaces, 1), 71);
     EXPECT_EQ(Largeur(CollectionFaces, 53), 7);  // cards\53.bmp is missing: kept
     EXPECT_EQ(Largeur(CollectionSlots, 15), 72);
     EXPECT_EQ(Largeur(CollectionInterface, 61), 73);
     EXPECT_EQ(Largeur(CollectionInterface2, 0), 74);
-    EXPECT_EQ(Largeur(CollectionTable, ImageFond), 50);
     EXPECT_TRUE(TraceContient("Chargement Fichier 61.Bmp  .....OK "));
     // No wave files here: each sample keeps its built-in sound.
     EXPECT_TRUE(TraceContient("Son " + programme + "Sons\\5.wav charg\xE9"));

@@ -6,12 +6,18 @@
 #include <tuple>
 
 #include "app/demarrage.h"
+#include "library/chargement.h"
+#include "library/textes.h"
+#include "library/statistiques.h"
+#include "niveaux_robot.h"
+#include "robot.h"
 #include "platform/echelle.h"
 #include "model/carte.h"
 #include "model/table.h"
 #include "outils_niveau_test.h"
 #include "outils_test.h"
 #include "platform/encodage.h"
+#include "platform/fichiers.h"
 #include "platform/horloge.h"
 #include "platform/surface.h"
 #include "processus_test.h"
@@ -471,6 +477,94 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     ASSERT_TRUE(attend("chargement de sauvegarde")) << journal();
     EXPECT_EQ(journal().find("refus"), std::string::npos) << journal();
     quitte(second);
+}
+
+}  // namespace
+
+namespace {
+
+// A game won in the real program by pointer events only, then the statistics screen opened by
+// its key: the program's log says what that screen shows, and the statistics file says the same.
+TEST_F(FenetreSousX, UnePartieGagneeSeVoitDansLesStatistiques) {
+    // A sums game: every move is a press on a card, and a pair is judged half a second later.
+    const std::string niveau = dossier + "Robot sommes.qdr";
+    test::EcritFichier(niveau, niveaux_robot::Sommes());
+
+    // The first deal number the planner wins, played here by the same code: its pointer events
+    // are those the real program will receive.
+    test::EtatNeuf();
+    ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
+    // The installed card pictures: a press is judged on the pixels drawn, rounded corners included.
+    ChargeCommentaires();
+    FormActivate();
+    robot::Horloge horloge;
+    std::optional<std::vector<robot::Etape>> plan;
+    std::uint32_t numero = 0;
+    while (!plan && numero < 100) {
+        Etat.Donne.Demande = true;
+        Etat.Donne.NumeroDemande = ++numero;
+        ASSERT_TRUE(DemarrePartieFichier(plateforme::Utf8VersCp1252(niveau)));
+        ASSERT_TRUE(horloge.Jusqua([] { return !Jeu.DonneEnCours && !VolCarte.EnVol; }, 3000));
+        plan = robot::Planifie(0);
+    }
+    ASSERT_TRUE(plan);
+    std::vector<robot::GesteSouris> gestes;
+    robot::Joueur joueur(horloge);
+    joueur.gestes = &gestes;
+    std::string erreur;
+    ASSERT_TRUE(joueur.JouePlan(*plan, erreur)) << erreur;
+    ASSERT_TRUE(horloge.Jusqua([] { return Jeu.PartieGagnee; }, 3));
+    plateforme::TermineSurface();
+
+    environnement["VALMORETTE_TRACE"] = "1";
+    const pid_t jeu = Lance({"--niveau", niveau, "--donne", std::to_string(numero), "--duree-max", "240000"}, "gagne");
+    ASSERT_NE(jeu, 0);
+    const FenetreX fenetre = FenetrePrincipale(60000);
+    ASSERT_FALSE(fenetre.id.empty()) << test::LitTout(dossier + "gagne.err");
+    const auto journal = [&] { return test::LitTout(dossier + "gagne.err"); };
+    ASSERT_TRUE(test::AttendQue([&] { return journal().find("Distribution achevée") != std::string::npos; }, 20000));
+    ASSERT_NE(journal().find("Donne n°" + std::to_string(numero)), std::string::npos);
+
+    // Each release waits for the pair it completes to be judged, as the robot waited for it here;
+    // one xdotool run per press, each well within the time a command is given.
+    std::string commande = "xdotool";
+    for (const robot::GesteSouris& g : gestes) {
+        const std::string bouton = g.bouton == 1 ? "3" : "1";
+        switch (g.sorte) {
+            case robot::GesteSouris::Sorte::Bouge:
+                commande += " mousemove --window " + fenetre.id + " " + std::to_string(g.x) + " " + std::to_string(g.y) +
+                            " sleep 0.05";
+                break;
+            case robot::GesteSouris::Sorte::Presse: commande += " mousedown " + bouton + " sleep 0.05"; break;
+            case robot::GesteSouris::Sorte::Relache:
+                X(commande + " mouseup " + bouton + " sleep 0.65");
+                commande = "xdotool";
+                break;
+        }
+    }
+    ASSERT_TRUE(test::AttendQue([&] { return journal().find("Statistiques : donne gagn") != std::string::npos; }, 20000))
+        << journal();
+
+    X("xdotool mousemove --window " + fenetre.id + " 600 650 sleep 0.3 click 1 sleep 0.5 key --window " + fenetre.id +
+      " s");
+    ASSERT_TRUE(test::AttendQue([&] { return journal().find("Statistiques affich") != std::string::npos; }, 20000))
+        << journal();
+    const std::string j = journal();
+    const std::string montre = j.substr(j.find("Statistiques affich"));
+    EXPECT_EQ(montre.substr(0, montre.find('\n')),
+              "Statistiques affichées : ensemble 1 jouées 1 gagnées ; Robot sommes 1 jouées 1 gagnées");
+
+    const auto fichier = plateforme::LitOctets(dossier + "home/.local/share/valmorette/CFG/statistiques.qdr");
+    ASSERT_TRUE(fichier);
+    std::string raison;
+    const auto lues = LitTexteStatistiques(std::string(fichier->begin(), fichier->end()), raison);
+    ASSERT_TRUE(lues) << raison;
+    const TStatJeu* robot = StatJeu(*lues, "Robot sommes");
+    ASSERT_TRUE(robot);
+    EXPECT_EQ(robot->Jouees, 1);
+    EXPECT_EQ(robot->Gagnees, 1);
+    EXPECT_EQ(robot->SerieCourante, 1);
+    EXPECT_GE(robot->MeilleurScore, 0);
 }
 
 }  // namespace

@@ -160,7 +160,13 @@ TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {
     EXPECT_FALSE(image(10));
     EXPECT_TRUE(image(11));
     EXPECT_FALSE(image(11));
-    // Reloading a picture drawn by an otherwise identical frame must show.
+    // The same file again is the same picture: nothing to decode, nothing to show anew.
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur));
+    EXPECT_FALSE(image(11));
+    // A changed picture drawn by an otherwise identical frame must show.
+    ImageRGB autre = Motif();
+    autre.rgb[21] = 7;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", autre));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur));
     EXPECT_TRUE(image(11));
     plateforme::InvalideSurface();

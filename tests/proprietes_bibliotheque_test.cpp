@@ -101,7 +101,11 @@ std::set<std::pair<int, int>> CoupsLegaux() {
             if (Emplacements[j].Existe && AccepteCarte(j, CarteDessus(Sabots[s].CartesRetournees)) && PlaceDegagee(j))
                 coups.insert({-s, j});
     }
-    for (int i = DernierePlaceFondation() + 1; i <= NbPlaces; ++i) {
+    for (int i = 1; i <= NbPlaces; ++i) {
+        // Among the foundations' places, only the pile a stock turns onto gives cards.
+        bool pile = false;
+        for (int s = 1; s <= NbSabots; ++s) pile = pile || (Sabots[s].Existe && ReglesNiveau.Sabots[s].RetourneSur == i);
+        if (i <= DernierePlaceFondation() && !pile) continue;
         const TEmplacement& e = Emplacements[i];
         if (!e.Existe || !e.Clickable || NombreCartes(e.Cartes) == 0 || !PlaceDegagee(i)) continue;
         for (int j = 1; j <= NbPlaces; ++j)

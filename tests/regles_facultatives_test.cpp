@@ -16,6 +16,7 @@
 #include "outils_test.h"
 #include "platform/encodage.h"
 #include "platform/surface.h"
+#include "screens/ecrans.h"
 
 namespace {
 
@@ -440,6 +441,95 @@ TEST_F(JeuxTraditionnels, PyramideRetireSixEtSeptMaisPasSixEtHuit) {
     Glisse(26, 0, 28);
     EXPECT_EQ(NombreCartes(Emplacements[26].Cartes) + NombreCartes(Emplacements[28].Cartes), 0);
     EXPECT_EQ(NombreCartes(Emplacements[PlaceDefausse].Cartes), 2);
+}
+
+TEST_F(JeuxTraditionnels, PyramideConseilleLaCarteDuTas) {
+    // The hint button of the toolbar, pressed with the pointer.
+    const auto conseil = [] {
+        int x = 0, y = 0;
+        CentreBoutonBarre(RangBarre::Conseil, x, y);
+        test::PointeSur(x, y);
+        DXMouseDown(0);
+        test::Image();
+        DXMouseUp(0);
+        test::Image();
+    };
+    struct Cas {
+        const char* nom;
+        TCarte tas;      // top card of the pile the stock turns onto (place 2)
+        TCarte libre;    // the first free card of the pyramid (place 26)
+        int source, destination;
+    };
+    const Cas cas[] = {
+        {"un Six sur le tas, un Sept libre", Co(6), Pi(7), 2, 26},
+        {"un Roi seul sur le tas", Co(13), Pi(2), 2, PlaceDefausse},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        Demarre("Pyramides", "Pyramide");
+        // Nothing else pairs: the other free cards are Deux, that only a Jack would take.
+        for (int p = 26; p <= 32; ++p) Pose(p, {Tr(2)});
+        Pose(26, {c.libre});
+        Pose(2, {c.tas});
+        Repos();
+        conseil();
+        ASSERT_TRUE(EtatConseil.ConseilVisible);
+        // A pair can be shown from either of its cards.
+        const int source = EtatConseil.PlaceSource, destination = EtatConseil.Destination;
+        EXPECT_TRUE((source == c.source && destination == c.destination) ||
+                    (c.destination != PlaceDefausse && source == c.destination && destination == c.source))
+            << source << " -> " << destination;
+        // The move it shows is one the table takes.
+        Glisse(source, 0, destination);
+        EXPECT_EQ(NombreCartes(Emplacements[2].Cartes), 0);
+    }
+}
+
+TEST_F(JeuxTraditionnels, QuaranteVoleursDeplaceUneCarteALaFois) {
+    for (const char* jeu : {"Quarante voleurs", "Quarante voleurs à volonté"}) {
+        SCOPED_TRACE(jeu);
+        Demarre("Classiques", jeu);
+        // Two decks: the columns follow the eight foundations.
+        Pose(9, {Pi(10)});
+        Pose(10, {Tr(4), Pi(9), Pi(8)});
+        Pose(11, {});
+        Repos();
+        EXPECT_EQ(NbPris(10, 1), 0);  // the run does not lift as a whole
+        Glisse(10, 1, 9);
+        EXPECT_EQ(NombreCartes(Emplacements[9].Cartes), 1);
+        // Through the empty column, card by card.
+        Glisse(10, 2, 11);
+        Glisse(10, 1, 9);
+        Glisse(11, 0, 9);
+        EXPECT_EQ(Contenu(9), (std::vector<int>{Pi(10), Pi(9), Pi(8)}));
+        EXPECT_EQ(Contenu(10), (std::vector<int>{Tr(4)}));
+    }
+}
+
+TEST_F(JeuxTraditionnels, ForteresseMonteOuDescendDansLaCouleurUneCarteALaFois) {
+    struct Cas {
+        TCarte carte;
+        bool prise;
+    };
+    Demarre("Classiques", "La Forteresse");
+    EXPECT_EQ(CartesSurTable(), 52);
+    EXPECT_EQ(NombreCartes(Emplacements[5].Cartes), 6);
+    EXPECT_EQ(NombreCartes(Emplacements[7].Cartes), 5);
+    for (const Cas& c : {Cas{Co(8), true}, Cas{Co(6), true}, Cas{Pi(8), false}, Cas{Co(9), false}}) {
+        SCOPED_TRACE(c.carte);
+        Pose(5, {Tr(1), Co(7)});
+        Pose(6, {Tr(3), c.carte});
+        Repos();
+        Glisse(6, 1, 5);
+        EXPECT_EQ(NombreCartes(Emplacements[5].Cartes), c.prise ? 3 : 2);
+    }
+    // A run in suit stays put: only its top card moves, and an empty column takes any card.
+    Pose(6, {Co(5), Co(4)});
+    Pose(7, {});
+    Repos();
+    EXPECT_EQ(NbPris(6, 0), 0);
+    Glisse(6, 1, 7);
+    EXPECT_EQ(Contenu(7), (std::vector<int>{Co(4)}));
 }
 
 TEST_F(JeuxTraditionnels, GolfPrendUnSeptOuUnNeufSurUnHuitEtSeGagneTableVide) {

@@ -474,10 +474,25 @@ void Horloge::Image() {
     }
 }
 
+void Joueur::Bouge(int x, int y) {
+    if (gestes) gestes->push_back({GesteSouris::Sorte::Bouge, x, y, 0});
+    DXMouseMove(x, y);
+}
+
+void Joueur::PresseBouton(int bouton) {
+    if (gestes) gestes->push_back({GesteSouris::Sorte::Presse, 0, 0, bouton});
+    DXMouseDown(bouton);
+}
+
+void Joueur::RelacheBouton(int bouton) {
+    if (gestes) gestes->push_back({GesteSouris::Sorte::Relache, 0, 0, bouton});
+    DXMouseUp(bouton);
+}
+
 void Joueur::PointeSur(int x, int y) {
-    DXMouseMove(x, y);
+    Bouge(x, y);
     h.Image();
-    DXMouseMove(x, y);
+    Bouge(x, y);
 }
 
 bool Joueur::Attend() {
@@ -485,9 +500,9 @@ bool Joueur::Attend() {
 }
 
 void Joueur::Appuie(int x, int y) {
-    DXMouseMove(x, y);
-    DXMouseDown(0);
-    DXMouseUp(0);
+    Bouge(x, y);
+    PresseBouton(0);
+    RelacheBouton(0);
 }
 
 bool Joueur::Joue(const Etape& etape, std::string& erreur) {
@@ -500,15 +515,15 @@ bool Joueur::Joue(const Etape& etape, std::string& erreur) {
             PointSabot(m.sabot, false, x, y);
             PointeSur(x, y);
             if (Pointeur.Sabot != m.sabot) return erreur += "le pointeur désigne " + Survol(), false;
-            DXMouseDown(0);
-            DXMouseUp(0);
+            PresseBouton(0);
+            RelacheBouton(0);
             break;
         case Mouvement::Sorte::Choisit:
             if (!PointCarte(m.destination, 0, x, y)) return erreur += "aucun point libre sur la carte", false;
             PointeSur(x, y);
             if (Pointeur.Place != m.destination) return erreur += "le pointeur désigne " + Survol(), false;
-            DXMouseDown(0);
-            DXMouseUp(0);
+            PresseBouton(0);
+            RelacheBouton(0);
             break;
         case Mouvement::Sorte::Depose: {
             if (m.source >= 1) {
@@ -522,25 +537,25 @@ bool Joueur::Joue(const Etape& etape, std::string& erreur) {
                                                    : Pointeur.PileRetournee == m.sabot;
             if (!bonneSource) return erreur += "le pointeur désigne " + Survol(), false;
             if (m.automatique) {
-                DXMouseDown(1);
-                DXMouseUp(1);
+                PresseBouton(1);
+                RelacheBouton(1);
                 if (!VolCarte.EnVol || ::Coup.Destination != m.destination)
                     return erreur += "le jeu automatique n'a pas envoyé la carte sur la place prévue", false;
                 break;
             }
-            DXMouseDown(0);
+            PresseBouton(0);
             if (!Paquet.EnMain || Paquet.Nombre != m.nombre) return erreur += "rien n'a été soulevé", false;
             h.Image();
             int xd = 0, yd = 0;
             if (!PointCarte(m.destination, std::max(Cartes(m.destination) - 1, 0), xd, yd))
                 return erreur += "aucun point libre sur la destination", false;
             for (int pas = 1; pas <= 4; ++pas) {
-                DXMouseMove(x + (xd - x) * pas / 4, y + (yd - y) * pas / 4);
+                Bouge(x + (xd - x) * pas / 4, y + (yd - y) * pas / 4);
                 h.Image();
             }
-            DXMouseMove(xd, yd);
+            Bouge(xd, yd);
             if (Pointeur.Place != m.destination) return erreur += "au lâcher le pointeur désigne " + Survol(), false;
-            DXMouseUp(0);
+            RelacheBouton(0);
             if (!VolCarte.EnVol || VolCarte.TypeVol != 3) return erreur += "dépôt refusé", false;
             break;
         }

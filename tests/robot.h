@@ -46,6 +46,14 @@ private:
     int imagesDepuisSeconde = 0;
 };
 
+// One pointer event as the player made it, for playing the same game again in another process.
+struct GesteSouris {
+    enum class Sorte { Bouge, Presse, Relache };
+    Sorte sorte = Sorte::Bouge;
+    int x = 0, y = 0;  // Bouge: the surface point
+    int bouton = 0;    // Presse, Relache: 0 left, 1 right
+};
+
 // Plays steps with the pointer: a movement onto the computed point, a frame that finds the card
 // under it, presses, drags and releases, then frames until flights and judgements are over.
 class Joueur {
@@ -57,8 +65,13 @@ public:
     bool JouePlan(const std::vector<Etape>& plan, std::string& erreur);
     // A press anywhere on the table (acknowledging a finished game).
     void Appuie(int x, int y);
+    // When set, every pointer event played is also written here.
+    std::vector<GesteSouris>* gestes = nullptr;
 
 private:
+    void Bouge(int x, int y);
+    void PresseBouton(int bouton);
+    void RelacheBouton(int bouton);
     void PointeSur(int x, int y);
     bool Attend();
     Horloge& h;

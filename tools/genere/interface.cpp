@@ -230,10 +230,22 @@ Dessin IconeDe(int image) {
                 Glyphe(t, Etoile(21, 22, 12), Hex(0xffd24a), s);
                 Badge(t, image == 23, s);
             };
+        case 25:
+            // Statistics: a small bar chart.
+            return [](Toile& t, const Habillage& h, bool s) {
+                Glyphe(t, Union({Rectangle(12, 27, 19, 36), Rectangle(21, 19, 28, 36), Rectangle(30, 12, 37, 36)}), h.icone, s);
+            };
         case 27: return Trophee;
         case 29: return Ampoule;
         case 31: return Dossier;
         case 33: return Disquette;
+        case 37:
+            // The deal number: a "#".
+            return [](Toile& t, const Habillage& h, bool s) {
+                Glyphe(t, Union({Trait({21, 12}, {18, 36}, 3), Trait({31, 12}, {28, 36}, 3), Trait({13, 20}, {36, 20}, 3),
+                                 Trait({12, 29}, {35, 29}, 3)}),
+                       h.icone, s);
+            };
         case 35:
             return [](Toile& t, const Habillage& h, bool s) { Glyphe(t, Engrenage(), h.icone, s); };
         case 43: return Poubelle;
@@ -371,7 +383,7 @@ void EcritSkin(Sortie& sortie, const std::string& dossier, const Habillage& h) {
     sortie.BmpCle(dossier + "60.bmp", Puce(h), h.fond);
     sortie.BmpCle(dossier + "61.bmp", Curseur(h), h.fond);
     // Numbers no screen draws: a small empty picture, so that every slot loads.
-    for (int n : {0, 25, 26, 37, 38, 56}) sortie.BmpCle(dossier + std::to_string(n) + ".bmp", Toile(8, 8), h.fond);
+    for (int n : {0, 56}) sortie.BmpCle(dossier + std::to_string(n) + ".bmp", Toile(8, 8), h.fond);
 }
 
 }  // namespace

@@ -182,11 +182,13 @@ def grand_solitaire():
 
 
 def quarante_voleurs(nom, tours, nb=4, ncol=10):
+    """Ten columns of four built down in suit, one card moved at a time: a run travels card by card
+    through the empty columns, as in the traditional game."""
     n = Niveau("Classiques", nom, 1)
     haut_deux_jeux(n)
     pas = 110 if ncol <= 10 else 96
     for x in rangee(centre(ncol, pas), pas, ncol):
-        n.colonne(x, RANGEE2, nb, nb + 12, MEMECOUL)
+        n.colonne(x, RANGEE2, nb, nb + 12, MEMECOUL, Saisie=SAISIE_UNE_CARTE)
     n.sabot(40, HAUT, 1, tours)
     n.sabot(240, HAUT, 1, tours)
     return n
@@ -242,6 +244,18 @@ def bastion():
         n.colonne(x, RANGEE2, 5, 20, MEMECOUL, mode=VOISIN, Saisie=SAISIE_UNE_CARTE)
     n.cellule(xs[0], HAUT, 1)
     n.cellule(xs[1], HAUT, 1)
+    n.sabot(xs[8], HAUT, 1, 1)
+    return n
+
+
+def forteresse():
+    """Ten columns all face up, the first two of six cards and the others of five, building up or
+    down in suit one card at a time, with no free cell; the foundations rise from the As."""
+    n = Niveau("Classiques", "La Forteresse", 1)
+    xs = rangee(centre(10, 100), 100, 10)
+    n.fondations([(x, HAUT) for x in xs[3:7]])
+    for i, x in enumerate(xs):
+        n.colonne(x, RANGEE2, 6 if i < 2 else 5, 20, MEMECOUL, mode=VOISIN, Saisie=SAISIE_UNE_CARTE)
     n.sabot(xs[8], HAUT, 1, 1)
     return n
 
@@ -620,6 +634,7 @@ def bibliotheque():
         solitaire("Solitaire"),
         solitaire("Solitaire trois cartes", tourne=3),
         solitaire("Solitaire trois passes", tours=3),
+        solitaire("Solitaire une passe", tours=1),
         solitaire("Solitaire deux cartes", tourne=2),
         solitaire("Trois cartes, trois passes", tourne=3, tours=3),
         solitaire("Solitaire en famille", recois=MEMECOUL, fond_recois=[CARREAU, COEUR, PIQUE, TREFLE]),
@@ -634,6 +649,7 @@ def bibliotheque():
         demon("Canfield à découvert", 3, reserve_cachee=0),
         chateau("Le Château assiégé", INDIFFERENT, gauche=(6, 6, 6, 6), AsAuxFondations=1),
         bastion(),
+        forteresse(),
         donjon(),
         chateau("Rues et ruelles", INDIFFERENT),
         douzaine(),

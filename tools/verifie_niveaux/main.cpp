@@ -1,5 +1,6 @@
 // Checks every level of the library and proves each one winnable by playing it with the game's rules.
 #include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -92,12 +93,14 @@ int main(int argc, char** argv) {
             std::string probleme;
             for (int g = 1; g <= graines; ++g) {
                 const auto debutDonne = std::chrono::steady_clock::now();
+                const std::clock_t processeur = std::clock();
                 const auto r = solveur::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
                 gagnees += r.gagne ? 1 : 0;
                 if (detail)
-                    std::printf("    graine %d : %s, %ld tables, %.3f s\n", g,
+                    std::printf("    graine %d : %s, %ld tables, %.3f s (processeur %.3f s)\n", g,
                                 r.gagne ? "gagnée" : r.perdue ? "perdue (toutes les tables vues)" : "non gagnée", r.noeuds,
-                                std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDonne).count());
+                                std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDonne).count(),
+                                static_cast<double>(std::clock() - processeur) / CLOCKS_PER_SEC);
                 noeuds += r.noeuds;
                 if (!r.probleme.empty()) probleme = r.probleme;
             }

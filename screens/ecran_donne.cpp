@@ -1,0 +1,44 @@
+// The deal screen: the number of the deal on the table, its replay, and a deal chosen by its number.
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "model/table.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+#include "screens/ecrans.h"
+#include "screens/ecrans_internes.h"
+
+namespace {
+
+constexpr int ImageJouer = 21;
+constexpr int ImageFermer = 7;
+
+}  // namespace
+
+void DessineEcranDonne() {
+    CadreEcran(Tx(241));
+    // Kept from frame to frame: once grown, the lines allocate nothing.
+    static std::string ligne;
+    if (Etat.Donne.Connu && !Etat.Donne.NomJeu.empty()) {
+        std::array<char, 16> chiffres{};
+        const char* fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), Etat.Donne.Numero).ptr;
+        ligne.assign(Etat.Donne.NomJeu);
+        ligne += " : ";
+        ligne += Tx(242);
+        ligne += ' ';
+        ligne.append(chiffres.data(), static_cast<std::size_t>(fin - chiffres.data()));
+        EcritTexte(150, 170, couleurs::Blanc, ligne);
+    }
+    if (Bouton(140, 195, ImageJouer)) RejoueDonne();
+    EcritTexte(200, 212, couleurs::Jaune, Tx(240));
+
+    EcritTexte(150, 275, couleurs::Jaune, Tx(243));
+    ligne.assign(Etat.Donne.Saisie);
+    ligne += Etat.PhaseClignotement ? '-' : ' ';
+    EcritTexte(150, 295, couleurs::Blanc, ligne);
+    if (Bouton(140, 320, ImageJouer)) JoueDonneSaisie();
+    EcritTexte(200, 337, couleurs::Jaune, Tx(244));
+
+    if (Bouton(570, 410, ImageFermer)) ActionEcran(33);
+}
