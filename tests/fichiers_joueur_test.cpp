@@ -55,11 +55,10 @@ protected:
 
     fs::path Utilisateur() { return plateforme::Cp1252VersUtf8(plateforme::CheminLinux(DossierUtilisateur())); }
 
-    // A real level of the installed library.
-    std::string Niveau() {
-        for (const auto& f : fs::directory_iterator(test::DossierConstruction() + "bin/Classiques"))
-            if (f.path().extension() == ".qdr") return plateforme::Utf8VersCp1252(f.path().string());
-        return {};
+    // Real levels of the installed library; each session plays another, so that its save is
+    // never named like the first one (a save's name is the game's and the time's, to the second).
+    std::string Niveau(const char* nom) {
+        return plateforme::Utf8VersCp1252(test::DossierConstruction() + "bin/Classiques/" + nom + ".qdr");
     }
 
     void AttendDonne() {
@@ -69,7 +68,7 @@ protected:
     // A first session leaves what a player has: settings and scores, the window's size, a saved
     // game, a photo as a background and a head.
     void PremiereSession() {
-        ASSERT_TRUE(DemarrePartieFichier(Niveau()));
+        ASSERT_TRUE(DemarrePartieFichier(Niveau("Golf")));
         AttendDonne();
         SauveJeu();
         ASSERT_EQ(Etat.Message.Texte, Tx(61));
@@ -122,7 +121,7 @@ TEST_P(FichiersJoueur, LeJeuSeJoueEtLesFichiersDuJoueurRestentIntacts) {
     }
 
     // A whole game start, a move by the keyboard's automatic play, a save and the old save's reload.
-    ASSERT_TRUE(DemarrePartieFichier(Niveau()));
+    ASSERT_TRUE(DemarrePartieFichier(Niveau("Alaska")));
     AttendDonne();
     EXPECT_FALSE(Jeu.DonneEnCours);
     Clique(Sabots[1].PositionX + 30, Sabots[1].PositionY + 40);

@@ -37,6 +37,27 @@ TEST(PlateformeSons, WavEcritPuisCharge) {
     plateforme::TermineSon();
 }
 
+// A damaged header that claims 3 GB of samples in a 20 KB file (found by the sound fuzz target):
+// refused before the audio libraries allocate what it claims, and the sample keeps its sound.
+TEST(PlateformeSons, UnMorceauPlusLongQueLeFichierEstRefuse) {
+    plateforme::InitialiseSon();  // with or without a device the file is checked on loading
+    const std::string dossier = test::DossierTemporaire();
+    ASSERT_TRUE(plateforme::EcritWav(dossier + "bon.wav", std::vector<std::int16_t>(10000, 100), 22050));
+    std::string erreur;
+    ASSERT_TRUE(plateforme::ChargeSon(2, dossier + "bon.wav", erreur)) << erreur;
+    auto octets = *plateforme::LitOctets(dossier + "bon.wav");
+    // Bytes 40..43: the length of the data chunk.
+    octets[40] = 0x3E;
+    octets[41] = 0x4F;
+    octets[42] = 0x93;
+    octets[43] = 0xB3;
+    ASSERT_TRUE(plateforme::EcritOctets(dossier + "long.wav", octets));
+    EXPECT_FALSE(plateforme::ChargeSon(2, dossier + "long.wav", erreur));
+    EXPECT_NE(erreur.find("plus long que le fichier"), std::string::npos) << erreur;
+    plateforme::JoueEchantillon(2);
+    plateforme::TermineSon();
+}
+
 // The device is open only around the sounds: nothing of the audio system runs while the game is
 // silent, so the program can sleep until its next event.
 TEST(PlateformeSons, LePeripheriqueSOuvreAuSonEtSeFermeApresLeSilence) {

@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "app/demarrage.h"
-#include "library/chargement.h"
 #include "model/table.h"
 #include "platform/chemins.h"
 #include "platform/encodage.h"
