@@ -15,6 +15,7 @@
 #include "model/regles.h"
 #include "model/score.h"
 #include "model/table.h"
+#include "model/talons.h"
 #include "platform/horloge.h"
 #include "render/sens.h"
 
@@ -96,7 +97,9 @@ bool ParAutomatique(const Mouvement& m) {
 bool Essaie(const Mouvement& m) {
     if (m.sorte == Mouvement::Sorte::Tourne) {
         TSabot& s = Sabots[m.sabot];
-        if (!s.Existe) return false;
+        // The plan only knows a press that turns cards beside the stock; a row dealt onto the
+        // columns or cards turned onto a place would leave a table it did not foresee.
+        if (!s.Existe || !PileRetourneeUtilisee(m.sabot)) return false;
         if (NombreCartes(s.Cartes) >= 1) {
             TransfererCartes(s.Cartes, s.CartesRetournees, s.Carteretoune);
             return true;
