@@ -44,17 +44,16 @@ protected:
             if (!Installe(outil)) GTEST_SKIP() << outil << " n'est pas installé";
         dossier = test::DossierTemporaire();
         std::filesystem::create_directories(dossier + "home");
-        int n = 100 + static_cast<int>(::getpid() % 200);
-        while (std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)) ||
-               std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock"))
-            ++n;
-        ecran = ":" + std::to_string(n);
-        serveurX = test::Lance({"/bin/sh", "-c", "exec Xvfb " + ecran + " -screen 0 1600x900x24 -nolisten tcp"}, {},
+        // The server picks a free display itself and writes its number: tests that run side by
+        // side would otherwise both find the same number free and share one server.
+        serveurX = test::Lance({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1600x900x24 -nolisten tcp"}, {},
                                dossier + "xvfb.out", dossier + "xvfb.err");
         ASSERT_NE(serveurX, 0);
-        ASSERT_TRUE(test::AttendQue(
-            [&] { return std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n)); }, 10000))
+        ASSERT_TRUE(test::AttendQue([&] { return test::LitTout(dossier + "xvfb.out").find('\n') != std::string::npos; },
+                                    10000))
             << test::LitTout(dossier + "xvfb.err");
+        const std::string numero = test::LitTout(dossier + "xvfb.out");
+        ecran = ":" + numero.substr(0, numero.find('\n'));
         environnement = {{"DISPLAY", ecran}, {"HOME", dossier + "home"}, {"SDL_VIDEODRIVER", ""},
                          {"SDL_AUDIODRIVER", "dummy"}};
     }
