@@ -229,10 +229,9 @@ TEST_F(Description, LesAutresPlacesParSorte) {
           "   - seulement quand elle est vide"}},
         {"Pyramides", "La Pyramide des bâtisseurs",
          {"Les autres places :", "28 tas : Une fois vide, ne reçoit plus rien - ordre descendant",
-          "   - toutes les couleurs", "   - une suite ordonnée se déplace d'un bloc",
-          "2 colonnes : Commence par n'importe quelle carte",
+          "   - toutes les couleurs - une carte à la fois", "3 colonnes : Commence par n'importe quelle carte",
           "   - ordre descendant - rouge et noir en alternance",
-          "   - une suite ordonnée se déplace d'un bloc"}},
+          "   - une suite ordonnée se déplace d'un bloc", "1 cellule : Reçoit n'importe quelle carte - une seule carte"}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.jeu);

@@ -147,6 +147,26 @@ INSTANTIATE_TEST_SUITE_P(CinqFamilles, RobotVictoire, ::testing::ValuesIn(Cas),
                              return nom;
                          });
 
+// A heap shows only its top card: every move the rules let a player make there is one the pointer
+// can make. Seeds where the plan once moved cards that lay hidden under the top one.
+TEST_F(RobotPartie, GagneLesQuatreSaisonsLivreesParLePointeur) {
+    const std::string chemin = test::DossierSources() + "data/bin/Classiques/Les Quatre Saisons.qdr";
+    const CasVictoire cas{"Les Quatre Saisons", nullptr, 4, " Pts hors chrono", 3000};
+    for (const std::uint32_t graine : {4u, 13u}) {
+        SCOPED_TRACE("graine " + std::to_string(graine));
+        Demarre(cas, chemin, graine);
+        if (HasFatalFailure()) return;
+        const auto plan = robot::Planifie(cas.noeuds);
+        ASSERT_TRUE(plan);
+        robot::Joueur joueur(horloge);
+        std::string erreur;
+        ASSERT_TRUE(joueur.JouePlan(*plan, erreur)) << erreur;
+        ASSERT_TRUE(horloge.Jusqua([] { return Jeu.PartieGagnee; }, 3)) << "la table gagnante n'est pas vue gagnée";
+        joueur.Appuie(600, 650);
+        ASSERT_TRUE(TableVide());
+    }
+}
+
 TEST_F(RobotPartie, PartieChronometreeAbandonneeEstPerdueAuBoutDeDeuxMinutes) {
     const std::string chemin = dossier + "Chrono.qdr";
     test::EcritFichier(chemin, Classique());

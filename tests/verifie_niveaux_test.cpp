@@ -114,6 +114,8 @@ const Defaut Defauts[] = {
      "Memoiretype"},
     {"SommeQuiNeDivisePas", "Sommes", "Treize", "LEVEL DATA", "SommeValue", "15", false, "LEVEL DATA", "SommeValue"},
     {"SommeSansTypeSomme", "Sommes", "Treize", "LEVEL DATA", "Memoiretype", "3", false, "LEVEL DATA", "Memoiretype"},
+    // A Solitaire column made a heap: only its top card shows, yet its rules would lift a run.
+    {"SuiteSouleveeDUnTas", "Classiques", "Solitaire", "PLACE 5", "Sens", "0", false, "PLACE 5", "Saisie"},
     // The first foundation moved onto the top card of the pyramid; overlapping is for pyramid cards only.
     {"FondationSurLaPyramide", "Pyramides", "La Pyramide à colonnes", "PLACE 1", "PositionX", "172", false, "PLACE 5",
      "PositionX"},

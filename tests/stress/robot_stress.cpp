@@ -27,11 +27,12 @@ struct Bilan {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage : valmorette_robot_stress [--graines N] [--premiere N] [--noeuds N] DOSSIER\n"
+                 "usage : valmorette_robot_stress [--graines N] [--premiere N] [--noeuds N] [--jeu NOM] DOSSIER\n"
                  "  DOSSIER     le dossier de construction (bin/ et l'arbre d'installation)\n"
                  "  --graines   donnes jouées par jeu (13)\n"
                  "  --premiere  première graine (1)\n"
-                 "  --noeuds    tables examinées au plus par donne (20000)\n");
+                 "  --noeuds    tables examinées au plus par donne (20000)\n"
+                 "  --jeu       ne joue que ce jeu\n");
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ int main(int argc, char** argv) {
     int graines = 13;
     std::uint32_t premiere = 1;
     long noeuds = 20000;
-    std::string dossier;
+    std::string dossier, seul;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         const bool suite = i + 1 < argc;
@@ -50,6 +51,8 @@ int main(int argc, char** argv) {
             premiere = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--noeuds" && suite)
             noeuds = std::atol(argv[++i]);
+        else if (a == "--jeu" && suite)
+            seul = argv[++i];
         else if (!a.empty() && a[0] != '-' && dossier.empty())
             dossier = a;
         else {
@@ -69,7 +72,8 @@ int main(int argc, char** argv) {
         const std::string nom = famille.path().filename().string();
         if (!famille.is_directory() || nom == "AAAVOYAGE" || nom == "Tous les jeux") continue;
         for (const auto& f : fs::directory_iterator(famille.path()))
-            if (f.path().extension() == ".qdr") familles[nom].push_back(f.path());
+            if (f.path().extension() == ".qdr" && (seul.empty() || f.path().stem().string() == seul))
+                familles[nom].push_back(f.path());
     }
 
     ::setenv("SDL_VIDEODRIVER", "dummy", 0);

@@ -491,7 +491,7 @@ def quatre_saisons():
     """Five heaps in a cross, building down whatever the suit, with a foundation at each corner;
     the first card dealt to a foundation sets the rank every foundation starts from, and the order
     loops from the Roi to the As. The stock may be gone through again and again, as this library
-    always let it."""
+    always let it. Only the top card of a heap shows, so cards move one at a time."""
     n = Niveau("Classiques", "Les Quatre Saisons", 1)
     xc, yc = (1244 - LARGEUR_CARTE) // 2, 250
     dx, dy = 130, 150
@@ -499,7 +499,7 @@ def quatre_saisons():
         n.place(x, y, nb=1 if i == 0 else 0, maxi=13, sens=TAS, recois=MEMECOUL, mode=MONTANT, clic=0, Base=1,
                 Boucle=1)
     for x, y in ((xc, yc - dy), (xc - dx, yc), (xc, yc), (xc + dx, yc), (xc, yc + dy)):
-        n.colonne(x, y + 6, 1, 13, INDIFFERENT, sens=TAS, Boucle=1)
+        n.colonne(x, y + 6, 1, 13, INDIFFERENT, sens=TAS, Boucle=1, Saisie=SAISIE_UNE_CARTE)
     n.sabot(80, HAUT, 1, INFINI)
     return n
 
@@ -573,7 +573,9 @@ def pyramide(nom, cartes, colonnes=3, cellules=0, tourne=1, tours=INFINI, batir=
     largeur = max(x for x, _ in cartes) + LARGEUR_CARTE
     for x, y in cartes:
         if batir:
-            n.place(x0 + x, HAUT + y, nb=1, maxi=13, sens=TAS, recois=INDIFFERENT, mode=DESCENDANT, visible=0)
+            # A heap shows only its top card: that card alone can be taken.
+            n.place(x0 + x, HAUT + y, nb=1, maxi=13, sens=TAS, recois=INDIFFERENT, mode=DESCENDANT, visible=0,
+                    Saisie=SAISIE_UNE_CARTE)
         else:
             n.place(x0 + x, HAUT + y, nb=1, maxi=1, sens=TAS, visible=0)
     droite = x0 + largeur + 40
@@ -694,7 +696,8 @@ def bibliotheque():
         pyramide("Le Mur", rangees([7, 6, 7, 6], [0, 1, 0, 1], pas_y=70), colonnes=3),
         pyramide("Le Sablier", rangees([4, 3, 2, 1, 2, 3, 4], [0, 1, 2, 3, 2, 1, 0]), colonnes=2, cellules=1),
         pyramide("La Pyramide renversée", triangle([7, 6, 5, 4, 3, 2, 1]), colonnes=4),
-        pyramide("La Pyramide des bâtisseurs", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=2, batir=True),
+        # Its heaps give only their top card: three columns and a free cell leave room to dig.
+        pyramide("La Pyramide des bâtisseurs", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=3, cellules=1, batir=True),
         deux_pyramides(),
         trois_sommets(),
 

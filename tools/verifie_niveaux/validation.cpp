@@ -164,7 +164,7 @@ struct ValeursSabot {
 struct ValeursPlace {
     bool existe = false, clickable = false, cachees = false, visible = true, paquet = false;
     int x = 0, y = 0, largeur = 71, hauteur = 101, cartesMax = 13, nbCartes = 0, sens = 0, preums = 0, recois = 6,
-        mode = 3, ecart = 13;
+        mode = 3, ecart = 13, saisie = 0;
     bool suiteComplete = false;
 };
 
@@ -316,6 +316,7 @@ public:
                 if (cle == "Recois") p.recois = n;
                 if (cle == "Mode") p.mode = n;
                 if (cle == "SuiteComplete") p.suiteComplete = n != 0;
+                if (cle == "Saisie") p.saisie = n;
                 if (cle == "PeuSaisirPaquet") p.paquet = n != 0;
                 if (cle == "Ecart") p.ecart = n;
             });
@@ -628,6 +629,22 @@ void ValideDisposition(Lecteur& l, const ValeursNiveau& v) {
         }
 }
 
+// A heap shows its top card over the others: the pointer reaches no card under it, so a run the
+// rules would let the player lift from there could be planned (by the search that proves a game
+// winnable) and never played.
+void ValideTas(Lecteur& l, const ValeursNiveau& v) {
+    for (int k = 4 * v.stocks + 1; k <= NbPlaces; ++k) {
+        const ValeursPlace& p = v.places[static_cast<std::size_t>(k)];
+        if (!p.existe || !p.clickable || p.sens != SensAucun || std::max(p.cartesMax, p.nbCartes) < 2) continue;
+        const bool suites = p.saisie == SaisieLibre ||
+                            (p.saisie != SaisieUneCarte && (p.mode == ModeMontant || p.mode == ModeDescendant));
+        if (suites)
+            l.Signale(NomPlace(k), "Saisie",
+                      "place en tas dont les règles laissent soulever une suite : seule sa carte du dessus se voit et se "
+                      "prend (Saisie=3, une carte à la fois)");
+    }
+}
+
 void ValideRegles(Lecteur& l, const ValeursNiveau& v) {
     if (v.stocks == 0) {
         l.Signale("SABOT 1", "Existe", "aucun sabot n'existe : rien n'est distribué et la partie ne se gagne pas");
@@ -655,6 +672,7 @@ void ValideRegles(Lecteur& l, const ValeursNiveau& v) {
                                                                           v.places[static_cast<std::size_t>(k)].clickable);
         if (!saisissable && demandees > 0)
             l.Signale("PLACE 1", "Clickable", "aucune place ne laisse prendre ses cartes (Clickable)");
+        ValideTas(l, v);
     } else {
         ValideFamilleSpeciale(l, v);
     }
