@@ -14,6 +14,7 @@
 
 #include "app/demarrage.h"
 #include "app/pointeur.h"
+#include "app/solveur_araignee.h"
 #include "app/solveur_solitaire.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
@@ -634,9 +635,11 @@ bool ChercheEnProfondeur(const std::string& depart, long noeudsMax, long& noeuds
     return false;
 }
 
-// The Solitaire search expands its compact tables this many times faster than the moves played
-// through the pointer handlers: a bound in tables lets it expand so many more of its own.
+// The searches made for one kind of game work out their compact tables this many times faster
+// than the moves played through the pointer handlers: a bound in tables lets them work out so many
+// more of their own.
 constexpr long TablesSolitaireParTable = 50;
+constexpr long TablesAraigneeParTable = 50;
 
 // The foundation a card goes to: the one its suit is built on, or the first empty one that takes it.
 int FondationPour(int carte) {
@@ -659,7 +662,7 @@ int FondationDe(int carte) {
 }
 
 // Plays the Solitaire search's line with the pointer handlers: true when the game is won.
-bool Rejoue(const std::vector<solitaire::Coup>& coups) {
+bool RejoueSolitaire(const std::vector<solitaire::Coup>& coups) {
     int sabot = 1;
     for (int s = 1; s <= NbSabots; ++s)
         if (Sabots[s].Existe) sabot = s;
@@ -677,29 +680,57 @@ bool Rejoue(const std::vector<solitaire::Coup>& coups) {
     return false;
 }
 
+// Plays the Spider search's line with the pointer handlers: true when the game is won.
+bool RejoueAraignee(const araignee::Resultat& r) {
+    Instantane ici;
+    for (const araignee::Coup& c : r.coups) {
+        ici.Prend();
+        ici.Remet();
+        if (c.source == 0)
+            Joue({Mouvement::Sorte::Appui, r.sabot, 1, 0});
+        else
+            Joue({Mouvement::Sorte::Place, c.source, c.nombre, c.destination});
+        if (Jeu.PartieGagnee) return true;
+    }
+    return false;
+}
+
+// Takes what a search made for one kind of game found, its tables counted `parTable` to one of
+// the general search's. True when that settles the deal: proved lost, left unknown within the
+// bound, or won by a line the game itself calls won once played through the pointer handlers.
+template <class Resultat, class Rejeu>
+bool Tranche(const Resultat& s, long parTable, Rejeu rejoue, const std::string& depart, bool& gagne, bool& perdue,
+             long& noeuds) {
+    using Verdict = decltype(s.verdict);
+    noeuds += (s.noeuds + parTable - 1) / parTable;
+    if (s.verdict == Verdict::Perdu) {
+        perdue = true;
+        return true;
+    }
+    if (s.verdict != Verdict::Gagne) return true;
+    if (rejoue(s)) {
+        gagne = true;
+        return true;
+    }
+    // A line the game refuses is a fault of that search: the general search takes over.
+    Trace("solveur : la suite trouvee ne gagne pas la partie");
+    codage::Restaure(depart);
+    return false;
+}
+
 // Searches from the table as it stands for a won table, within the bound.
 void Recherche(const Bornes& bornes, bool& gagne, bool& perdue, long& noeuds) {
     gagne = perdue = false;
     const std::string depart = codage::Code();
     if (solitaire::Reconnait()) {
-        const solitaire::Resultat s = solitaire::Resout(bornes.noeudsMax * TablesSolitaireParTable);
-        noeuds += (s.noeuds + TablesSolitaireParTable - 1) / TablesSolitaireParTable;
-        if (s.verdict == solitaire::Verdict::Perdu) {
-            perdue = true;
+        const auto rejoue = [](const solitaire::Resultat& s) { return RejoueSolitaire(s.coups); };
+        if (Tranche(solitaire::Resout(bornes.noeudsMax * TablesSolitaireParTable), TablesSolitaireParTable, rejoue,
+                    depart, gagne, perdue, noeuds))
             return;
-        }
-        if (s.verdict == solitaire::Verdict::Gagne) {
-            // The line is played on the game itself: only a game the rules call won counts.
-            if (Rejoue(s.coups)) {
-                gagne = true;
-                return;
-            }
-            // A line the game refuses is a fault of this search: the general search takes over.
-            Trace("solveur : la suite trouvee ne gagne pas la partie");
-            codage::Restaure(depart);
-        } else {
+    } else if (araignee::Reconnait()) {
+        if (Tranche(araignee::Resout(bornes.noeudsMax * TablesAraigneeParTable), TablesAraigneeParTable,
+                    RejoueAraignee, depart, gagne, perdue, noeuds))
             return;
-        }
     }
     const long avant = noeuds;
     long budget = bornes.noeudsMax;

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/positions_vues.h"
 #include "model/carte.h"
 #include "model/codes_niveau.h"
 #include "model/table.h"
@@ -68,40 +69,6 @@ struct Mouvement {
     std::uint8_t posApres = 0;  // talon: the turned pile's size once the card is reached
     std::int16_t passesApres = 0;
     int priorite = 0;
-};
-
-// The positions seen, by their 64-bit code, in one open-addressed table that doubles as it fills.
-class Vus {
-public:
-    Vus() : cases_(1u << 16, 0) {}
-    // False when the code was there already.
-    bool Ajoute(std::uint64_t cle) {
-        if (cle == 0) cle = 1;  // zero marks an empty slot
-        if (2 * (nombre_ + 1) > cases_.size()) Agrandit();
-        if (!Place(cases_, cle)) return false;
-        ++nombre_;
-        return true;
-    }
-
-private:
-    static bool Place(std::vector<std::uint64_t>& cases, std::uint64_t cle) {
-        const std::size_t masque = cases.size() - 1;
-        for (std::size_t i = cle & masque;; i = (i + 1) & masque) {
-            if (cases[i] == cle) return false;
-            if (cases[i] == 0) {
-                cases[i] = cle;
-                return true;
-            }
-        }
-    }
-    void Agrandit() {
-        std::vector<std::uint64_t> plus(cases_.size() * 2, 0);
-        for (std::uint64_t c : cases_)
-            if (c != 0) Place(plus, c);
-        cases_.swap(plus);
-    }
-    std::vector<std::uint64_t> cases_;
-    std::size_t nombre_ = 0;
 };
 
 class Recherche {
@@ -223,13 +190,6 @@ private:
         x = Melange(x ^ t.cleTalon);
         for (int i = 0; i < r_.nbColonnes; ++i) x = Melange(x ^ h[static_cast<std::size_t>(i)]);
         return x;
-    }
-
-    static std::uint64_t Melange(std::uint64_t x) {
-        x += 0x9E3779B97F4A7C15ull;
-        x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
-        x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
-        return x ^ (x >> 31);
     }
 
     void Genere(const Table& t, std::vector<Mouvement>& coups) {

@@ -43,6 +43,12 @@ BENCHMARK_CAPTURE(Decide, TroisCartesTroisPasses, Niveau("Classiques", "Trois ca
     ->Iterations(1);
 BENCHMARK_CAPTURE(Decide, FreeCell, Niveau("FreeCells", "FreeCell"))->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK_CAPTURE(Decide, Araignee, Niveau("Classiques", "Araignée"))->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK_CAPTURE(Decide, AraigneeDeuxCouleurs, Niveau("Classiques", "Araignée deux couleurs"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK_CAPTURE(Decide, AraigneeQuatreCouleurs, Niveau("Classiques", "Araignée quatre couleurs"))
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK_CAPTURE(Decide, Pyramide, Niveau("Pyramides", "Pyramide"))->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

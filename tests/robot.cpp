@@ -509,7 +509,14 @@ void Joueur::Appuie(int x, int y) {
 }
 
 bool Joueur::Joue(const Etape& etape, std::string& erreur) {
-    const Mouvement& m = etape.mouvement;
+    if (!Joue(etape.mouvement, erreur)) return false;
+    if (DumpTable() != etape.table)
+        return erreur = Decrit(etape.mouvement) + " : table obtenue\n" + DumpTable() + "table prévue\n" + etape.table,
+               false;
+    return true;
+}
+
+bool Joueur::Joue(const Mouvement& m, std::string& erreur) {
     erreur = Decrit(m) + " : ";
     h.Image();  // the table as drawn now: spreads and top-card positions are current
     int x = 0, y = 0;
@@ -564,8 +571,6 @@ bool Joueur::Joue(const Etape& etape, std::string& erreur) {
         }
     }
     if (!Attend()) return erreur += "le vol ou le jugement ne finit pas", false;
-    if (DumpTable() != etape.table)
-        return erreur += "table obtenue\n" + DumpTable() + "table prévue\n" + etape.table, false;
     erreur.clear();
     return true;
 }

@@ -61,6 +61,8 @@ public:
     explicit Joueur(Horloge& horloge) : h(horloge) {}
     // Plays one step; on failure `erreur` says what the table or the pointer did instead.
     bool Joue(const Etape& etape, std::string& erreur);
+    // Plays one move whatever table it leaves (a line found by the game's own search).
+    bool Joue(const Mouvement& m, std::string& erreur);
     // Plays the whole plan, stopping at the first failure.
     bool JouePlan(const std::vector<Etape>& plan, std::string& erreur);
     // A press anywhere on the table (acknowledging a finished game).

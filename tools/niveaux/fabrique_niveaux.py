@@ -657,6 +657,7 @@ def bibliotheque():
         douzaine(),
         araignee("Araignée", 3),
         araignee("Araignée deux couleurs", 5),
+        araignee("Araignée quatre couleurs", 0),
         araignee("Araignette", 0, colonnes=7, par_colonne=range(1, 8), jeux=1),
         simple_simon(),
         scorpion(),
