@@ -3,6 +3,7 @@
 
 #include <cstdint>
 
+#include "app/donne_gagnable.h"
 #include "library/chargement.h"
 #include "library/remises.h"
 #include "library/statistiques.h"
@@ -43,7 +44,10 @@ void DessineTable() {
         if (Emplacements[p].Existe) DessinePlace(p);
     // While the packet flies, only the flying card stands for it.
     if (Paquet.EnMain && !VolCarte.EnVol) DessinePaquet();
-    if (Jeu.DonneEnCours) DistributionenCours();
+    if (Etat.Donne.Differee)
+        SuiteDonneGagnable();
+    else if (Jeu.DonneEnCours)
+        DistributionenCours();
     if (EnAttente.Actif) ResoudSelection();
     if (VolCarte.EnVol) {
         DessineVol();

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "app/donne_gagnable.h"
 #include "app/donne_perdue.h"
 #include "library/chargement.h"
 #include "library/reglages.h"
@@ -139,10 +140,12 @@ bool PartieChoisieDepart(const std::string& chemin) {
         case 4: Jeu.LimiteTemps = 3600; break;
         default: break;
     }
+    if (Jeu.DonnesGagnables && !Etat.Donne.Demande && !chemin.empty()) ChoisitDonneGagnable(chemin);
     // A refused level leaves no game running on an empty table.
     if (chemin.empty() || !ChargeNiveau(chemin)) {
         Jeu.NomPartie.clear();
         Etat.Donne.Demande = false;
+        Etat.Donne.Differee = false;
         return false;
     }
     if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/cherche_donne.h"
 #include "app/options.h"
 #include "app/programme.h"
 
@@ -22,5 +23,6 @@ int main(int argc, char** argv) {
         std::fputs(TexteVersion().c_str(), stdout);
         return 0;
     }
+    if (options.chercheDonne) return ExecuteRechercheDonne(options);
     return ExecuteProgramme(options);
 }

@@ -28,6 +28,9 @@ std::string TexteAide() {
            "  --apres <N>              nombre d'images dessinées avant la capture (1 par défaut)\n"
            "  --sans-fenetre           sans fenêtre : les images sont dessinées hors écran\n"
            "  --duree-max <ms>         quitte le programme après ce nombre de millisecondes\n"
+           "  --cherche-donne          avec --niveau : cherche sans fenêtre une donne que le solveur gagne,\n"
+           "                           à partir du numéro --graine, pendant --duree-max ms au plus,\n"
+           "                           et écrit son numéro (code 1 si aucune n'est trouvée)\n"
            "  --help                   affiche cette aide\n"
            "  --version                affiche la version\n"
            "\n"
@@ -49,6 +52,10 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
         }
         if (option == "--sans-fenetre") {
             options.sansFenetre = true;
+            continue;
+        }
+        if (option == "--cherche-donne") {
+            options.chercheDonne = true;
             continue;
         }
         const bool avecValeur = option == "--niveau" || option == "--graine" || option == "--donne" || option == "--capture" ||
@@ -83,6 +90,10 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
             }
             options.apres = static_cast<int>(nombre);
         }
+    }
+    if (options.chercheDonne && options.niveau.empty()) {
+        erreur = "--cherche-donne demande --niveau : les donnes cherchées sont celles de ce jeu";
+        return false;
     }
     if (options.donne && options.niveau.empty()) {
         erreur = "--donne demande --niveau : le numéro est celui d'une donne de ce jeu";

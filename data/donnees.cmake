@@ -1,4 +1,4 @@
-# Lays the texts, the help and the level files out in the build folder, which is the installation
+# Lays the texts, the help, the level files and the list of proven deals out in the build folder, which is the installation
 # tree. Every game is committed once, in its family folder; the default category "Tous les jeux"
 # receives a copy of each at build time. Run with -P, this same file does the copying.
 
@@ -11,7 +11,7 @@ if(CMAKE_SCRIPT_MODE_FILE)
   endif()
   # A renamed or removed game must not linger in the installed library.
   file(REMOVE_RECURSE "${DESTINATION}/bin")
-  foreach(dossier txt aide bin)
+  foreach(dossier txt aide bin donnes)
     if(IS_DIRECTORY "${SOURCE}/${dossier}")
       file(COPY "${SOURCE}/${dossier}" DESTINATION "${DESTINATION}")
     endif()
@@ -33,7 +33,8 @@ endif()
 file(GLOB_RECURSE VALMORETTE_FICHIERS_DONNEES CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/data/bin/*
   ${CMAKE_SOURCE_DIR}/data/txt/*
-  ${CMAKE_SOURCE_DIR}/data/aide/*)
+  ${CMAKE_SOURCE_DIR}/data/aide/*
+  ${CMAKE_SOURCE_DIR}/data/donnes/*)
 set(VALMORETTE_TEMOIN_DONNEES ${CMAKE_BINARY_DIR}/donnees.stamp)
 add_custom_command(
   OUTPUT ${VALMORETTE_TEMOIN_DONNEES}

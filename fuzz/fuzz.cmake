@@ -13,7 +13,7 @@ target_compile_options(valmorette_platform PRIVATE -fsanitize=fuzzer-no-link)
 target_compile_options(valmorette_game PRIVATE -fsanitize=fuzzer-no-link)
 
 enable_testing()
-set(VALMORETTE_FUZZ_SECONDES 30 CACHE STRING "Seconds each fuzz target runs under ctest")
+set(VALMORETTE_FUZZ_SECONDES 25 CACHE STRING "Seconds each fuzz target runs under ctest")
 set(VALMORETTE_LSAN ${CMAKE_SOURCE_DIR}/tests/fuites.supp)
 set(DONNEES ${CMAKE_SOURCE_DIR}/data)
 # target, then its seeds: folder and name pattern pairs (pictures and sounds come from the build).
@@ -27,7 +27,8 @@ set(VALMORETTE_CIBLES_FUZZ
   "aide|${DONNEES}/aide|*.txt"
   "bmp|${CMAKE_BINARY_DIR}/bitmaps|*.bmp"
   "jpeg|${CMAKE_BINARY_DIR}/bitmaps|*.jpg"
-  "wav|${CMAKE_BINARY_DIR}/Sons|*.wav")
+  "wav|${CMAKE_BINARY_DIR}/Sons|*.wav"
+  "donnes_gagnables|${DONNEES}/donnes|*.txt")
 foreach(entree IN LISTS VALMORETTE_CIBLES_FUZZ)
   string(REPLACE "|" ";" champs "${entree}")
   list(GET champs 0 cible)

@@ -76,6 +76,7 @@ void ChargeFavoris() {
     Jeu.BoutonDroitActif = ini.LitBooleen(SectionParametres, "boutondroit", false);
     Jeu.SonActif = ini.LitBooleen(SectionParametres, "sons", false);
     Jeu.MusiqueActive = ini.LitBooleen(SectionParametres, "musiques", false);
+    Jeu.DonnesGagnables = ini.LitBooleen(SectionParametres, "donnesgagnables", false);
     Jeu.NomJoueur = ini.LitChaine(SectionParametres, "nom", "");
     ChargeTete(ini.LitChaine(SectionParametres, "Imgtete", "Petit Loup"));
 
@@ -115,6 +116,7 @@ void Quittelejeu() {
     ini.EcritBooleen(SectionParametres, "boutondroit", Jeu.BoutonDroitActif);
     ini.EcritBooleen(SectionParametres, "sons", Jeu.SonActif);
     ini.EcritBooleen(SectionParametres, "musiques", Jeu.MusiqueActive);
+    ini.EcritBooleen(SectionParametres, "donnesgagnables", Jeu.DonnesGagnables);
     ini.EcritChaine(SectionParametres, "nom", Jeu.NomJoueur);
     const int tete = Listes[ListeDesTetes].Selection;
     if (tete > 0 && tete <= LignesListeMax && !Listes[ListeDesTetes].Items[static_cast<std::size_t>(tete)].empty())

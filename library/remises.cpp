@@ -23,6 +23,7 @@ void RemiseAZero() {
     Jeu.PartieGagnee = false;
     Jeu.TempsDepasse = false;
     Jeu.DonneEnCours = false;
+    Etat.Donne.Differee = false;
     // The clock starts again when the next deal ends; time spent dealing is not the player's.
     Etat.HorlogeActive = false;
     Jeu.ScoreEnregistre = false;

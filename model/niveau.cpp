@@ -141,6 +141,11 @@ bool ChargeNiveau(const std::string& chemin) {
         for (int k = 1; k <= NbPlaces; ++k) LitPlace(ini, k);
     }
     Trace("Niveau " + chemin + plateforme::Utf8VersCp1252(" Chargé......."));
+    // A deal waiting for a winnable number holds the table as a deal does: nothing can be played yet.
+    if (Etat.Donne.Differee) {
+        Jeu.DonneEnCours = true;
+        return true;
+    }
     Creationdepartie();
     return true;
 }

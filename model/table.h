@@ -253,6 +253,7 @@ struct TJeu {
     bool SonActif = true;
     bool MusiqueActive = true;
     bool BoutonDroitActif = true;
+    bool DonnesGagnables = false;  // every new deal is one the solver has won
     bool InterrupteurReserve = true;
 
     std::int32_t OptionDuree = 0;  // chosen duration option 0..4 (list 10 selection)
@@ -313,6 +314,7 @@ struct TNumeroDonne {
     std::uint32_t Numero = 0;
     bool Connu = false;               // false before the first deal and after a saved game was loaded
     bool Demande = false;             // the next deal uses NumeroDemande instead of a fresh seed
+    bool Differee = false;            // the level is loaded and its deal waits for a winnable number
     std::uint32_t NumeroDemande = 0;
     std::string Niveau;               // level file of the deal on the table (game path)
     std::string NomJeu;               // its game name, kept after the table is cleared
@@ -353,7 +355,7 @@ struct EtatJeu {
     TPointeur Pointeur;
     TMessage Message;
     TFocus Focus;
-    std::array<TCaseACocher, 3> Cases{};
+    std::array<TCaseACocher, 4> Cases{};
     bool PhaseClignotement = false;
     std::int32_t EtatClic = 0;            // 1 from a press until a screen pass consumes it
     bool DefilementDemande = false;       // a list scroll button was under the pointer this pass

@@ -20,6 +20,7 @@ bool* InterrupteurCase(int n) {
         case 1: return &Jeu.SonActif;
         case 2: return &Jeu.MusiqueActive;
         case 3: return &Jeu.BoutonDroitActif;
+        case 4: return &Jeu.DonnesGagnables;
         default: return nullptr;
     }
 }

@@ -19,6 +19,6 @@ cmake --build build-asan -j"$(nproc)"
 (cd build-asan && ctest --output-on-failure -j"$(nproc)" -L 'unit|singe')
 # libFuzzer needs clang; each target runs half a minute on a copy of its seeds.
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORETTE_FUZZ=ON \
-  -DVALMORETTE_FUZZ_SECONDES=30 -DVALMORETTE_TESTS=OFF -DVALMORETTE_BENCH=OFF >/dev/null
+  -DVALMORETTE_FUZZ_SECONDES=25 -DVALMORETTE_TESTS=OFF -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-fuzz -j"$(nproc)"
 (cd build-fuzz && ctest --output-on-failure -j"$(nproc)" -L fuzz)

@@ -26,6 +26,10 @@ joue() {
     "$programme" --sans-fenetre --niveau "$dossier_jeu/bin/Tous les jeux/Solitaire.qdr" \
     --apres 200 --capture "$travail/$nom.bmp")
   verifie_capture "$travail/$nom.bmp"
+  # The winnable-deals option deals from the installed list, or searches in a child run of the program.
+  [ -s "$dossier_jeu/donnes/gagnables.txt" ] || { echo "liste des donnes gagnables absente"; return 1; }
+  (cd / && "$programme" --cherche-donne --niveau "$dossier_jeu/bin/Tous les jeux/Solitaire.qdr" --graine 1 \
+    --duree-max 5000 | grep -qE '^[0-9]+$') || { echo "--cherche-donne ne trouve rien"; return 1; }
 }
 
 prefixe="$travail/prefixe"

@@ -5,7 +5,7 @@ set(VALMORETTE_ID fr.valmorette.Valmorette)
 set(VALMORETTE_DOSSIER_JEU lib/valmorette)
 
 install(TARGETS valmorette RUNTIME DESTINATION ${VALMORETTE_DOSSIER_JEU})
-foreach(dossier bin bitmaps Sons txt aide)
+foreach(dossier bin bitmaps Sons txt aide donnes)
   install(DIRECTORY ${CMAKE_BINARY_DIR}/${dossier} DESTINATION ${VALMORETTE_DOSSIER_JEU})
 endforeach()
 install(CODE "

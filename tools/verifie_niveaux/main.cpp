@@ -7,21 +7,31 @@
 #include <string>
 #include <vector>
 
+#include "app/cherche_donne.h"
 #include "app/solveur.h"
+#include "library/donnes_gagnables.h"
+#include "platform/encodage.h"
+#include "platform/fichiers.h"
 #include "tools/verifie_niveaux/validation.h"
 
 namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage : valmorette_verifie_niveaux [--source] [--graines N] [--noeuds N] [--sans-jeu] [--detail] [--jeu NOM] DOSSIER\n"
+                 "usage : valmorette_verifie_niveaux [--source] [--graines N] [--noeuds N] [--sans-jeu] [--detail] [--jeu NOM]\n"
+                 "                                   [--gagnables N FICHIER [--secondes S]] DOSSIER\n"
                  "  DOSSIER    dossier qui tient bin/ et txt/ (le dossier de construction, ou data/ avec --source)\n"
                  "  --source   les sources : pas de copie dans « Tous les jeux »\n"
                  "  --graines  donnes jouées par jeu (5)\n"
                  "  --noeuds   tables examinées au plus par donne (20000)\n"
                  "  --sans-jeu vérifie les fichiers sans jouer\n"
                  "  --detail   le résultat de chaque donne\n"
-                 "  --jeu      ne joue que ce jeu\n");
+                 "  --jeu      ne joue que ce jeu\n"
+                 "  --gagnables N FICHIER\n"
+                 "             écrit dans FICHIER, pour chaque niveau, jusqu'à N donnes gagnées par le solveur\n"
+                 "             (la liste de l'option « Donnes gagnables seulement ») au lieu de vérifier\n"
+                 "             (avec --jeu : refait la seule ligne de ce jeu dans FICHIER)\n"
+                 "  --secondes au plus S secondes de recherche par niveau pour --gagnables (60)\n");
 }
 
 // Left-aligned in `largeur` characters; the names are UTF-8, so bytes are not characters.
@@ -31,12 +41,65 @@ std::string Colonne(const std::string& texte, std::size_t largeur) {
     return texte + std::string(caracteres < largeur ? largeur - caracteres : 0, ' ');
 }
 
+// The proven deals of every level (each file once: the default category holds copies), for the
+// list the game deals from when only winnable deals are wanted. With `seul`, only that game's line
+// of the existing list is made again.
+int EcritListeGagnables(const std::vector<std::string>& niveaux, const std::string& seul, int parNiveau,
+                        double secondesMax, const std::string& fichier) {
+    std::vector<DonnesGagnablesNiveau> listes;
+    if (!seul.empty()) {
+        const auto octets = plateforme::LitOctets(plateforme::Utf8VersCp1252(fichier));
+        std::string erreur;
+        const auto anciennes =
+            octets ? LitDonnesGagnables(std::string_view(reinterpret_cast<const char*>(octets->data()), octets->size()), erreur)
+                   : std::nullopt;
+        if (!anciennes) {
+            std::fprintf(stderr, "liste illisible, à refaire en entier : %s %s\n", fichier.c_str(), erreur.c_str());
+            return 1;
+        }
+        for (const auto& l : *anciennes)
+            if (l.nom != seul) listes.push_back(l);
+    }
+    solveur::Bornes bornes;
+    bornes.noeudsMax = solveur::NoeudsDonneListee;
+    for (const std::string& niveau : niveaux) {
+        if (!seul.empty() && std::filesystem::path(niveau).stem().string() != seul) continue;
+        const auto octets = plateforme::LitOctets(plateforme::Utf8VersCp1252(niveau));
+        if (!octets) continue;
+        DonnesGagnablesNiveau liste;
+        liste.nom = std::filesystem::path(niveau).stem().string();
+        liste.empreinte = EmpreinteNiveau(*octets);
+        bool deja = false;
+        for (const auto& l : listes) deja = deja || l.empreinte == liste.empreinte;
+        if (deja) continue;
+        const std::clock_t debut = std::clock();
+        std::uint32_t n = 0;
+        for (; static_cast<int>(liste.numeros.size()) < parNiveau &&
+               static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC < secondesMax;
+             ++n) {
+            const std::uint32_t numero = solveur::DonneEssayee(solveur::DepartDonnesListees, n);
+            if (solveur::JoueNiveau(niveau, numero, bornes).gagne) liste.numeros.push_back(numero);
+        }
+        std::printf("%s %3zu gagnées sur %4u essayées, %.1f s\n", Colonne(liste.nom, 26).c_str(), liste.numeros.size(), n,
+                    static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC);
+        std::fflush(stdout);
+        if (!liste.numeros.empty()) listes.push_back(std::move(liste));
+    }
+    const std::string texte = EcritDonnesGagnables(listes);
+    if (!plateforme::EcritOctets(plateforme::Utf8VersCp1252(fichier), std::vector<std::uint8_t>(texte.begin(), texte.end()))) {
+        std::fprintf(stderr, "impossible d'écrire %s\n", fichier.c_str());
+        return 1;
+    }
+    return 0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     bool source = false, jouer = true, detail = false;
-    int graines = 5;
-    std::string seul, dossier;
+    int graines = 5, gagnables = 0;
+    double secondesParNiveau = 60;
+    std::string seul, dossier, listeGagnables;
     solveur::Bornes bornes;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -51,6 +114,11 @@ int main(int argc, char** argv) {
             graines = std::atoi(argv[++i]);
         else if (a == "--noeuds" && suite)
             bornes.noeudsMax = std::atol(argv[++i]);
+        else if (a == "--gagnables" && i + 2 < argc) {
+            gagnables = std::atoi(argv[++i]);
+            listeGagnables = argv[++i];
+        } else if (a == "--secondes" && suite)
+            secondesParNiveau = std::atof(argv[++i]);
         else if (a == "--jeu" && suite)
             seul = argv[++i];
         else if (!a.empty() && a[0] != '-' && dossier.empty())
@@ -78,6 +146,8 @@ int main(int argc, char** argv) {
     }
     std::printf("%zu fichiers de niveau, %d erreur(s)\n", b.niveaux.size(), fautes);
     if (b.niveaux.empty()) ++fautes;
+
+    if (gagnables > 0) return fautes == 0 ? EcritListeGagnables(sains, seul, gagnables, secondesParNiveau, listeGagnables) : 1;
 
     int perdus = 0;
     if (jouer) {
