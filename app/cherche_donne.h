@@ -11,8 +11,9 @@ namespace solveur {
 // The search bound of each deal tried: small, so that a hard deal gives way to the next one.
 inline constexpr long NoeudsParDonneEssayee = 3000;
 
-// The installed list of proven deals (data/donnes/gagnables.txt) is made with this bound from
-// these numbers; replaying one of its deals with it wins again.
+// The installed list of proven deals (data/donnes/gagnables.txt) is made with this bound, from
+// deals 1 to 5 then DonneEssayee(DepartDonnesListees, 1, 2…); replaying one of its deals with it
+// wins again.
 inline constexpr long NoeudsDonneListee = 20000;
 inline constexpr std::uint32_t DepartDonnesListees = 1;
 

@@ -23,8 +23,8 @@ namespace {
 // appears within a second of the press either way. A listed level searches briefly for a fresh
 // deal, so that easy games never repeat, and falls back on its list.
 constexpr std::uint32_t DureeRechercheMs = 850;
-constexpr std::uint32_t DureeRechercheListeeMs = 250;
-constexpr std::uint32_t MargeEnfantMs = 150;
+constexpr std::uint32_t DureeRechercheListeeMs = 150;
+constexpr std::uint32_t MargeEnfantMs = 100;
 
 // The search runs the program itself: the solver plays on the one game state, which the frame
 // loop keeps drawing meanwhile.

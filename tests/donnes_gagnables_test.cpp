@@ -91,14 +91,14 @@ TEST(ListeDonnesGagnables, ChaqueNiveauLivreEstListeSousSonNomEtSonEmpreinte) {
         for (const std::string& niveau : niveaux) {
             const auto octets = plateforme::LitOctets(niveau);
             ASSERT_TRUE(octets) << niveau;
+            const std::string nom = std::filesystem::path(niveau).stem().string();
             const auto liste = std::find_if(listes->begin(), listes->end(), [&](const DonnesGagnablesNiveau& l) {
-                return l.empreinte == EmpreinteNiveau(*octets);
+                return l.nom == nom && l.empreinte == EmpreinteNiveau(*octets);
             });
             // A level changed without its list made again would deal unproven deals.
             ASSERT_NE(liste, listes->end())
                 << niveau << " : absent de la liste, ou changé depuis ; refaire la liste avec "
-                << "valmorette_verifie_niveaux --source --gagnables 30 data/donnes/gagnables.txt data";
-            EXPECT_EQ(liste->nom, std::filesystem::path(niveau).stem().string());
+                << "valmorette_verifie_niveaux --source --jeu \"" << nom << "\" --gagnables 30 data/donnes/gagnables.txt data";
         }
 }
 
