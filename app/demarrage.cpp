@@ -89,12 +89,9 @@ void FormActivate() {
         plateforme::Presente();
         ChargeInterface();
     } else {
-        // A game from the command line shows its table's cloth at once, before the cards, slots,
-        // buttons and sounds load: its deal starts on that same cloth. The title is never read.
-        ChargeFond(Jeu.NumeroFond);
-        DessineFond();
-        plateforme::Presente();
+        // A game from the command line shows its table at once: the title is never read.
         ChargeInterface();
+        ChargeFond(Jeu.NumeroFond);
     }
     plateforme::Presente();
     Etat.Active = true;

@@ -4,7 +4,8 @@
 # (voluntary context switches of all its threads, from /proc: each is a sleep that ended; a
 # preemption by another busy program is no wake-up), and the time from launch to the first
 # painted window (viewable, and its pixels no longer all one colour). The same figures for
-# GNOME Aisleriot when it is installed, measured in the same run for comparison.
+# GNOME Aisleriot when it is installed, measured in the same run for comparison. Start-up is the
+# median of three starts after an untimed first one, which builds the caches of a fresh home.
 #
 #   bench/repos_et_demarrage.sh [build folder] [seconds]      (defaults: build, 10)
 #
@@ -92,34 +93,58 @@ demarre() {
 
 TOPS=$(getconf CLK_TCK)
 temps() { awk '{print $14 + $15}' "/proc/$PID_PROG/stat"; }
-commutations() { cat /proc/"$PID_PROG"/task/*/status 2>/dev/null | awk '/^voluntary_ctxt_switches/ { n += $2 } END { print n }'; }
-# Share of a core and wake-ups per second over DUREE seconds.
+# Voluntary switches per thread, "tid count" lines. A thread that ends takes its count with it (the
+# sound device's thread ends 3 s after the last sound), so totals are compared thread by thread.
+commutations() {
+  for f in /proc/"$PID_PROG"/task/*/status; do
+    awk -v tid="$(basename "$(dirname "$f")")" '/^voluntary_ctxt_switches/ { print tid, $2 }' "$f" 2>/dev/null
+  done
+}
+# Share of a core and wake-ups per second over DUREE seconds: the switches of threads alive at the
+# end, less what those already alive at the start had then.
 repos() {
-  local t0 c0 h0 t1 c1 h1
-  t0=$(temps); c0=$(commutations); h0=$(maintenant)
+  local t0 h0 t1 h1
+  t0=$(temps); commutations >"$TEMP/avant"; h0=$(maintenant)
   sleep "$DUREE"
-  t1=$(temps); c1=$(commutations); h1=$(maintenant)
-  awk -v t=$((t1 - t0)) -v hz="$TOPS" -v c=$((c1 - c0)) -v a="$h0" -v b="$h1" \
-    'BEGIN { printf "%.1f %% d un coeur, %.1f reveils/s", 100 * t / hz / (b - a), c / (b - a) }'
+  t1=$(temps); commutations >"$TEMP/apres"; h1=$(maintenant)
+  awk -v t=$((t1 - t0)) -v hz="$TOPS" -v a="$h0" -v b="$h1" '
+    FNR == NR { avant[$1] = $2; next }
+    { c += $2 - ($1 in avant ? avant[$1] : 0) }
+    END { printf "%.1f %% d un coeur, %.1f reveils/s", 100 * t / hz / (b - a), c / (b - a) }' "$TEMP/avant" "$TEMP/apres"
+}
+
+# The first start of a program in a fresh home builds caches (fonts, settings) that a player's
+# later starts find made: one start is let through untimed, then MS := the median of three.
+demarrage_median() {
+  local mesures=()
+  demarre "$@"; sleep 2; arrete
+  for _ in 1 2 3; do
+    demarre "$@"; mesures+=("$MS"); sleep 1; arrete
+  done
+  MS=$(printf '%s\n' "${mesures[@]}" | sort -n | sed -n 2p)
+  MESURES="${mesures[*]}"
 }
 
 NIVEAU="$CONSTRUCTION/bin/Classiques/Grand solitaire.qdr"
 echo "Valmorette"
+demarrage_median "$CONSTRUCTION/valmorette" --graine 3 --niveau "$NIVEAU"
+echo "  premiere image d'une partie (--niveau) : $MS ms (mediane de $MESURES)"
 demarre "$CONSTRUCTION/valmorette" --graine 3 --niveau "$NIVEAU"
-echo "  premiere image d'une partie (--niveau) : $MS ms"
 sleep 6  # the deal; the clock then runs
 echo "  table distribuee, horloge en marche : $(repos)"
 arrete
+demarrage_median "$CONSTRUCTION/valmorette"
+echo "  premiere image (titre) : $MS ms (mediane de $MESURES)"
 demarre "$CONSTRUCTION/valmorette"
-echo "  premiere image (titre) : $MS ms"
 sleep 6  # the title picture lasts 4 s
 echo "  table vide apres le titre : $(repos)"
 arrete
 
 if [ -n "$SOL" ]; then
   echo "GNOME Aisleriot ($SOL)"
+  demarrage_median "$SOL"
+  echo "  premiere image : $MS ms (mediane de $MESURES)"
   demarre "$SOL"
-  echo "  premiere image : $MS ms"
   sleep 6
   echo "  table distribuee : $(repos)"
   arrete

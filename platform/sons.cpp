@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/bibliotheque_differee.h"
 #include "platform/fichiers.h"
 #include "platform/horloge.h"
 
@@ -23,6 +24,38 @@ constexpr std::uint32_t VerificationPendantLecture = 250;
 // The checked WAV bytes of each sample, kept so the chunks can be made again at each opening.
 std::array<std::vector<std::uint8_t>, NbEchantillons> sources{};
 std::array<Mix_Chunk*, NbEchantillons> echantillons{};
+
+// The mixer and the codec libraries it pulls in cost a large share of the start-up: they are
+// opened when the device first opens, at the first sound.
+struct FonctionsMixeur {
+    decltype(&Mix_OpenAudio) OpenAudio;
+    decltype(&Mix_CloseAudio) CloseAudio;
+    decltype(&Mix_AllocateChannels) AllocateChannels;
+    decltype(&Mix_LoadWAV_RW) LoadWAV_RW;
+    decltype(&Mix_FreeChunk) FreeChunk;
+    decltype(&Mix_HaltGroup) HaltGroup;
+    decltype(&Mix_PlayChannelTimed) PlayChannelTimed;
+    decltype(&Mix_Playing) Playing;
+};
+
+const FonctionsMixeur* Mixeur() {
+    static BibliothequeDifferee bibliotheque("libSDL2_mixer-2.0.so.0");
+    static FonctionsMixeur fonctions{};
+    static const bool complet = [] {
+        FonctionsMixeur& f = fonctions;
+        const bool ok = bibliotheque.Charge(f.OpenAudio, "Mix_OpenAudio") &&
+                        bibliotheque.Charge(f.CloseAudio, "Mix_CloseAudio") &&
+                        bibliotheque.Charge(f.AllocateChannels, "Mix_AllocateChannels") &&
+                        bibliotheque.Charge(f.LoadWAV_RW, "Mix_LoadWAV_RW") &&
+                        bibliotheque.Charge(f.FreeChunk, "Mix_FreeChunk") &&
+                        bibliotheque.Charge(f.HaltGroup, "Mix_HaltGroup") &&
+                        bibliotheque.Charge(f.PlayChannelTimed, "Mix_PlayChannelTimed") &&
+                        bibliotheque.Charge(f.Playing, "Mix_Playing");
+        if (!ok) std::fprintf(stderr, "Valmorette : %s ; le jeu se joue sans le son.\n", bibliotheque.Erreur().c_str());
+        return ok;
+    }();
+    return complet ? &fonctions : nullptr;
+}
 bool sousSystemePret = false;
 bool audioOuvert = false;
 bool peripheriqueRefuse = false;  // an opening failed: the game stays silent rather than retry at every sound
@@ -101,14 +134,14 @@ bool VerifieWav(const std::vector<std::uint8_t>& octets, std::string& erreur) {
 Mix_Chunk* Decode(const std::vector<std::uint8_t>& octets) {
     if (octets.empty()) return nullptr;
     SDL_RWops* flux = SDL_RWFromConstMem(octets.data(), static_cast<int>(octets.size()));
-    return flux ? Mix_LoadWAV_RW(flux, 1) : nullptr;
+    return flux ? Mixeur()->LoadWAV_RW(flux, 1) : nullptr;
 }
 
 void LibereChunk(int indice) {
     auto& place = echantillons[static_cast<std::size_t>(indice)];
     if (place) {
-        Mix_HaltGroup(-1);  // a chunk must not be freed while a channel plays it
-        Mix_FreeChunk(place);
+        Mixeur()->HaltGroup(-1);  // a chunk must not be freed while a channel plays it
+        Mixeur()->FreeChunk(place);
     }
     place = nullptr;
 }
@@ -147,12 +180,13 @@ private:
 bool OuvrePeripherique() {
     if (audioOuvert) return true;
     if (!sousSystemePret || peripheriqueRefuse) return false;
+    const FonctionsMixeur* mixeur = Mixeur();
     const ErreurStandardMuette muette;
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!mixeur || mixeur->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         peripheriqueRefuse = true;
         return false;
     }
-    Mix_AllocateChannels(16);
+    mixeur->AllocateChannels(16);
     audioOuvert = true;
     for (int i = 0; i < NbEchantillons; ++i) echantillons[static_cast<std::size_t>(i)] = Decode(sources[static_cast<std::size_t>(i)]);
     return true;
@@ -161,7 +195,7 @@ bool OuvrePeripherique() {
 void FermePeripherique() {
     if (!audioOuvert) return;
     for (int i = 0; i < NbEchantillons; ++i) LibereChunk(i);
-    Mix_CloseAudio();
+    Mixeur()->CloseAudio();
     audioOuvert = false;
 }
 
@@ -187,7 +221,7 @@ bool SonOuvert() { return audioOuvert; }
 
 std::optional<std::uint32_t> FermeSonInactif() {
     if (!audioOuvert) return std::nullopt;
-    if (Mix_Playing(-1) > 0) {
+    if (Mixeur()->Playing(-1) > 0) {
         derniereLecture = MaintenantMs();
         return VerificationPendantLecture;
     }
@@ -222,7 +256,7 @@ void DefinirSonInterne(int indice, const std::vector<std::int16_t>& pcm, int fre
 void JoueEchantillon(int indice) {
     if (!IndiceValide(indice) || sources[static_cast<std::size_t>(indice)].empty() || !OuvrePeripherique()) return;
     derniereLecture = MaintenantMs();
-    if (Mix_Chunk* chunk = echantillons[static_cast<std::size_t>(indice)]) Mix_PlayChannel(-1, chunk, 0);
+    if (Mix_Chunk* chunk = echantillons[static_cast<std::size_t>(indice)]) Mixeur()->PlayChannelTimed(-1, chunk, 0, -1);
 }
 
 bool EcritWav(const std::string& cheminJeu, const std::vector<std::int16_t>& pcm, int frequence) {

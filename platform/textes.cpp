@@ -11,6 +11,7 @@
 #include <utility>
 #include <tuple>
 
+#include "platform/bibliotheque_differee.h"
 #include "platform/encodage.h"
 #include "platform/interne.h"
 #include "platform/surface.h"
@@ -83,6 +84,35 @@ void SignalePoliceAbsente(const std::string& fichier, const char* erreur) {
                      fichier.c_str(), erreur);
 }
 
+// The font library and the shaping libraries it pulls in are opened with the first text drawn,
+// after the first picture.
+struct FonctionsPolices {
+    decltype(&TTF_WasInit) WasInit;
+    decltype(&TTF_Init) Init;
+    decltype(&TTF_OpenFontDPI) OpenFontDPI;
+    decltype(&TTF_CloseFont) CloseFont;
+    decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended;
+    decltype(&TTF_SizeUTF8) SizeUTF8;
+};
+
+const FonctionsPolices* Ttf() {
+    static BibliothequeDifferee bibliotheque("libSDL2_ttf-2.0.so.0");
+    static FonctionsPolices fonctions{};
+    static const bool complet = [] {
+        FonctionsPolices& f = fonctions;
+        const bool ok = bibliotheque.Charge(f.WasInit, "TTF_WasInit") && bibliotheque.Charge(f.Init, "TTF_Init") &&
+                        bibliotheque.Charge(f.OpenFontDPI, "TTF_OpenFontDPI") &&
+                        bibliotheque.Charge(f.CloseFont, "TTF_CloseFont") &&
+                        bibliotheque.Charge(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended") &&
+                        bibliotheque.Charge(f.SizeUTF8, "TTF_SizeUTF8");
+        if (!ok)
+            std::fprintf(stderr, "Valmorette : %s ; les textes du jeu ne peuvent pas s'afficher. Installez libsdl2-ttf-2.0-0.\n",
+                         bibliotheque.Erreur().c_str());
+        return ok;
+    }();
+    return complet ? &fonctions : nullptr;
+}
+
 // The fonts stay open for the life of the process and are closed with it.
 struct Polices {
     std::map<std::tuple<int, int, bool>, TTF_Font*> ouvertes;
@@ -91,7 +121,7 @@ struct Polices {
     Polices& operator=(const Polices&) = delete;
     ~Polices() {
         for (auto& [cle, font] : ouvertes)
-            if (font) TTF_CloseFont(font);
+            if (font) Ttf()->CloseFont(font);
     }
 };
 Polices polices;
@@ -99,10 +129,11 @@ Polices polices;
 TTF_Font* ObtientPolice(int police, int taille, bool gras) {
     const auto cle = std::make_tuple(police, taille, gras);
     if (const auto it = polices.ouvertes.find(cle); it != polices.ouvertes.end()) return it->second;
-    if (!TTF_WasInit() && TTF_Init() != 0) return nullptr;
+    const FonctionsPolices* ttf = Ttf();
+    if (!ttf || (!ttf->WasInit() && ttf->Init() != 0)) return nullptr;
     const std::string& fichier = FichierPolice(police, gras);
-    TTF_Font* font = fichier.empty() ? nullptr : TTF_OpenFontDPI(fichier.c_str(), taille, Dpi, Dpi);
-    if (!font) SignalePoliceAbsente(fichier, TTF_GetError());
+    TTF_Font* font = fichier.empty() ? nullptr : ttf->OpenFontDPI(fichier.c_str(), taille, Dpi, Dpi);
+    if (!font) SignalePoliceAbsente(fichier, SDL_GetError());
     polices.ouvertes.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
     return font;
 }
@@ -170,7 +201,7 @@ void FaitDeLaPlace() {
 SDL_Surface* RendTexte(int police, int taille, bool gras, SDL_Color couleur, std::string_view texteCp1252) {
     TTF_Font* font = ObtientPolice(police, taille, gras);
     if (!font || texteCp1252.empty()) return nullptr;
-    return TTF_RenderUTF8_Blended(font, Cp1252VersUtf8(texteCp1252).c_str(), couleur);
+    return Ttf()->RenderUTF8_Blended(font, Cp1252VersUtf8(texteCp1252).c_str(), couleur);
 }
 
 }  // namespace
@@ -208,7 +239,7 @@ void VideCacheTextes() {
 int LargeurTexte(Police police, int taille, bool gras, std::string_view texte) {
     TTF_Font* font = ObtientPolice(static_cast<int>(police), taille, gras);
     int largeur = 0, hauteur = 0;
-    if (!font || texte.empty() || TTF_SizeUTF8(font, Cp1252VersUtf8(texte).c_str(), &largeur, &hauteur) != 0) return 0;
+    if (!font || texte.empty() || Ttf()->SizeUTF8(font, Cp1252VersUtf8(texte).c_str(), &largeur, &hauteur) != 0) return 0;
     return largeur;
 }
 
