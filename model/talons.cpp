@@ -1,6 +1,9 @@
 // Stock presses that deal a row of cards or turn cards onto a place instead of the turned pile.
 #include "model/talons.h"
 
+#include <algorithm>
+#include <array>
+
 #include "model/codes_niveau.h"
 #include "model/historique.h"
 #include "model/message.h"
@@ -77,11 +80,60 @@ bool AppuiTalonRegle(int sabot) {
     return true;
 }
 
+namespace {
+
+// A pass after the first can take cards back into an empty stock (from its turned pile, or from
+// the place it turns onto).
+bool PeutReprendre(int sabot) {
+    return Sabots[sabot].NombredeTour > 1 && ReglesNiveau.Sabots[sabot].DonneRangee == DonneRangeeAucune;
+}
+
+// Cards in the stock; while the deal waits for a winnable number, the full deck it is to be built with.
+int CartesAvantDonne(int sabot) {
+    const TSabot& s = Sabots[sabot];
+    if (!Etat.Donne.Differee) return NombreCartes(s.Cartes);
+    return s.Forme >= FormeJeuNormal && s.Forme <= FormeDerniere ? CartesParPileMax : 0;
+}
+
+// Cards the rest of the deal takes from the stock, in the deal's own order: the stock dealing now
+// from its current place on, then each later stock from the first place, each filling the places
+// up to their deal counts.
+int CartesQueLaDonnePrend(int sabot) {
+    const bool attente = Etat.Donne.Differee;
+    std::array<int, NbPlaces + 1> manque{};
+    for (int p = 1; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe)
+            manque[p] = std::max(0, std::min(+Emplacements[p].NbCartes, CartesParPileMax) - NombreCartes(Emplacements[p].Cartes));
+    const int premier = attente ? 1 : CurseurDonne.Sabot;
+    for (int k = std::max(premier, 1); k <= sabot; ++k) {
+        if (!Sabots[k].Existe) continue;
+        int reste = CartesAvantDonne(k);
+        const int depart = !attente && k == CurseurDonne.Sabot ? std::max(+CurseurDonne.Place, 1) : 1;
+        int prises = 0;
+        for (int p = depart; p <= NbPlaces && reste > 0; ++p) {
+            const int n = std::min(reste, manque[p]);
+            manque[p] -= n;
+            reste -= n;
+            prises += n;
+        }
+        if (k == sabot) return prises;
+    }
+    return 0;
+}
+
+}  // namespace
+
 bool SabotInerte(int sabot) {
     if (sabot < 1 || sabot > NbSabots || !Sabots[sabot].Existe) return false;
     const TSabot& s = Sabots[sabot];
-    const bool reprise = s.NombredeTour > 1 && ReglesNiveau.Sabots[sabot].DonneRangee == DonneRangeeAucune;
-    return !Jeu.DonneEnCours && NombreCartes(s.Cartes) == 0 && NombreCartes(s.CartesRetournees) == 0 && !reprise;
+    return !Jeu.DonneEnCours && NombreCartes(s.Cartes) == 0 && NombreCartes(s.CartesRetournees) == 0 && !PeutReprendre(sabot);
+}
+
+bool SabotDeDonneSeulement(int sabot) {
+    if (!Jeu.DonneEnCours || sabot < 1 || sabot > NbSabots || !Sabots[sabot].Existe) return false;
+    const TSabot& s = Sabots[sabot];
+    if (NombreCartes(s.CartesRetournees) > 0 || PeutReprendre(sabot)) return false;
+    return CartesQueLaDonnePrend(sabot) >= CartesAvantDonne(sabot);
 }
 
 bool PileRetourneeUtilisee(int sabot) {

@@ -7,5 +7,8 @@ bool AppuiTalonRegle(int sabot);
 // An empty stock that no press can ever refill: it only held the deck for the deal, so it is
 // neither drawn nor pressed.
 bool SabotInerte(int sabot);
+// During the deal: a stock whose every card the deal takes and that no press can ever refill. Only
+// its deck is drawn while it deals, not the slots of a stock that can be turned.
+bool SabotDeDonneSeulement(int sabot);
 // The stock turns its cards beside itself (not onto a place, nor as a row deal).
 bool PileRetourneeUtilisee(int sabot);

@@ -21,8 +21,10 @@ void DessineSabot(int n) {
     if (!plateforme::SurfacePrete() || !SabotValide(n) || SabotInerte(n)) return;
     const TSabot& s = Sabots[n];
     const int xRetournees = s.PositionX + s.Largeur + 10;
-    if (PileRetourneeUtilisee(n)) AfficheEmplacement(xRetournees, s.PositionY, ImageSlotSabot);
-    AfficheEmplacement(s.PositionX, s.PositionY, ImageSlotSabot);
+    // A stock that only holds the deck for the deal shows that deck, never slots to turn.
+    const bool tournable = !SabotDeDonneSeulement(n);
+    if (tournable && PileRetourneeUtilisee(n)) AfficheEmplacement(xRetournees, s.PositionY, ImageSlotSabot);
+    if (tournable) AfficheEmplacement(s.PositionX, s.PositionY, ImageSlotSabot);
 
     // One layer per ten cards, each one pixel right and up, so a thick stock looks thick.
     const int c = NombreCartes(s.Cartes);

@@ -1,9 +1,11 @@
 // Table drawing: card spreads, the card under the pointer, stocks, hints, the dragged packet, end pictures.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "model/hasard.h"
+#include "model/niveau.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/horloge.h"
@@ -207,6 +209,34 @@ TEST_F(Affichage, LeSabotGagneUneCoucheParDizaine) {
     Sabots[1].PositionY = 300;
     Image();
     EXPECT_EQ(test::CompteCouleur(190, 280, 370, 420, CouleurSlot(15)), 0);
+}
+
+// Shipped levels at the start of their deal, and while it waits for a winnable number: a stock the
+// deal empties for good shows its deck and no slot; one left to be turned shows its slots.
+TEST_F(Affichage, UnSabotQuiNeSertQuALaDonneNeMontreQueSonPaquet) {
+    struct Cas {
+        const char* niveau;
+        int sabot;
+        bool attente;
+        bool slots;
+    };
+    for (const Cas c : {Cas{"FreeCells/FreeCell.qdr", 1, false, false}, Cas{"FreeCells/FreeCell.qdr", 1, true, false},
+                        Cas{"FreeCells/Double FreeCell.qdr", 2, false, false},
+                        Cas{"Classiques/Solitaire.qdr", 1, false, true}, Cas{"Classiques/Solitaire.qdr", 1, true, true}}) {
+        SCOPED_TRACE(std::string(c.niveau) + (c.attente ? " en attente" : ""));
+        test::EtatNeuf();
+        ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
+        Etat.Donne.Differee = c.attente;
+        ASSERT_TRUE(ChargeNiveau(test::DossierConstruction() + "bin/" + c.niveau));
+        ASSERT_TRUE(Jeu.DonneEnCours);
+        Image();
+        const TSabot& s = Sabots[c.sabot];
+        const int slots = test::CompteCouleur(s.PositionX, s.PositionY - 10, s.PositionX + 2 * s.Largeur + 20,
+                                              s.PositionY + s.Hauteur, CouleurSlot(15));
+        EXPECT_EQ(slots > 0, c.slots);
+        EXPECT_EQ(test::CompteCouleur(s.PositionX, s.PositionY - 10, s.PositionX + s.Largeur + 10, s.PositionY + s.Hauteur, Dos) > 0,
+                  !c.attente);
+    }
 }
 
 TEST_F(Affichage, LaPileRetourneeEventailleCeQuElleA) {

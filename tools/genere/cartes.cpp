@@ -24,21 +24,29 @@ Toile CarteBlanche(float s) {
     return t;
 }
 
-// Rank text made narrow enough for a corner.
-Masque TexteIndice(const std::string& rang, float taille, float s) {
+// Rank text squeezed, when it has two digits, to fit the corner.
+Masque TexteIndice(const std::string& rang, float taille, float largeurMax, float s) {
     Masque m = Rogne(Texte(Fonte::Sans, Taille(taille, s), true, rang));
-    if (rang.size() > 1) m = Etire(m, 0.74f, 1);
+    if (static_cast<float>(m.largeur) > largeurMax) m = Etire(m, largeurMax / static_cast<float>(m.largeur), 1);
     return m;
 }
 
-// The index in the top-left corner and its upside-down copy in the bottom-right one.
-void Indices(Toile& t, const std::string& rang, int enseigne, float s) {
+// The index in the top-left corner and its upside-down copy in the bottom-right one. Where cards
+// overlap most, a column spread by 10 pixels shows only the top strip of each covered card and a
+// row spread by 13 only its left strip: the rank sits in the corner with its suit both beside it
+// and under it, so either strip names the card. The French deck's "10" keeps within 9 pixels, so
+// that the 10-pixel strips of a fanned turned pile show it whole; the numbered decks, whose
+// numbers mostly have two digits, need 12 for a 6 to stay apart from an 8.
+void Indices(Toile& t, const std::string& rang, int enseigne, float largeurMax, float s) {
     Toile coin(t.Largeur(), t.Hauteur());
     const Rgb c = CouleurEnseigne(enseigne);
-    const Masque m = TexteIndice(rang, 12, s);
-    const float cx = 8.5f * s;
-    PeinsMasque(coin, m, cx - static_cast<float>(m.largeur) / 2, 4.5f * s, c);
-    Remplit(coin, Symbole(enseigne, cx, 4.5f * s + static_cast<float>(m.hauteur) + 6.5f * s, 9 * s), c);
+    const Masque m = TexteIndice(rang, 8, largeurMax * s, s);
+    const float x = 2 * s, y = 1.5f * s;
+    const float largeur = static_cast<float>(m.largeur), hauteur = static_cast<float>(m.hauteur);
+    PeinsMasque(coin, m, x, y, c);
+    const float pip = 8.5f * s;
+    Remplit(coin, Symbole(enseigne, x + largeur + 1 * s + pip / 2, y + hauteur / 2, pip), c);
+    Remplit(coin, Symbole(enseigne, x + largeur / 2, y + hauteur + 1.5f * s + pip / 2, pip), c);
     Compose(t, coin, 0, 0);
     Compose(t, Tourne180(coin), 0, 0);
 }
@@ -231,7 +239,7 @@ void Joker(Toile& t, float s) {
 void Numero(Toile& t, int nombre, int enseigne, float s) {
     const Rgb c = CouleurEnseigne(enseigne);
     const std::string texte = std::to_string(nombre);
-    Indices(t, texte, enseigne, s);
+    Indices(t, texte, enseigne, 12, s);
     Remplit(t, Symbole(enseigne, L / 2 * s, H / 2 * s, 58 * s), Eclaircit(c, 0.92f));
     const Masque m = Rogne(Texte(Fonte::Serif, Taille(26, s), true, texte));
     const float x = L / 2 * s - static_cast<float>(m.largeur) / 2, y = 40 * s - static_cast<float>(m.hauteur) / 2;
@@ -254,7 +262,7 @@ Toile DessineCarte(int jeu, int valeur, float s) {
     } else if (jeu == 3) {
         Numero(t, rang, enseigne, s);
     } else {
-        Indices(t, Rangs[rang], enseigne, s);
+        Indices(t, Rangs[rang], enseigne, 9, s);
         if (rang == 1) As(t, enseigne, s);
         else if (rang <= 10) Pips(t, rang, enseigne, s);
         else Figure(t, rang, enseigne, s);
