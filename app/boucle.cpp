@@ -65,6 +65,7 @@ void DessineTable() {
 
 void DXTimer1Timer() {
     if (!plateforme::SurfacePrete()) return;
+    ChargeInterfaceTardive();
     const std::uint64_t maintenant = plateforme::MaintenantMs();
 
     if (Jeu.ImageDepart && Depasse(maintenant, Jeu.TickImageDepart, DureeImageDepart)) {

@@ -84,16 +84,16 @@ void FormActivate() {
     if (Etat.Active) return;
     if (Jeu.ImageDepart) {
         // The title needs only its own picture: it shows first, and the rest loads behind it.
-        ChargeFond(50);
+        ChargeFond(FondTitre);
         DessineFond();
         plateforme::Presente();
         ChargeInterface();
     } else {
-        // A game from the command line shows its table at once: the title is never read.
+        // A game from the command line shows its table at once, with its first frame: the title
+        // is never read.
         ChargeInterface();
         ChargeFond(Jeu.NumeroFond);
     }
-    plateforme::Presente();
     Etat.Active = true;
     Jeu.TickImageDepart = plateforme::MaintenantMs();
 }
@@ -107,15 +107,19 @@ void FormClose() {
 
 bool Demarre(bool titre) {
     plateforme::PrepareTextes();
+    FormCreate();
+    // The first picture's files are decoded on a worker while the window opens.
+    PrechargeDepart(titre);
     if (!plateforme::InitialiseVideo()) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;
     }
-    FormCreate();
     BrancheDonnePerdue();
-    // Before the window: the user folder, named by the text table, holds the window's last size.
     InitialiseVariables();
     Jeu.ImageDepart = titre;
+    // The settings name the background of a game from the command line.
+    if (!titre) PrechargeFondPartie();
+    // After the settings: the user folder, named by the text table, holds the window's last size.
     if (!plateforme::OuvreFenetre(TitreApplication, LargeurSurface, HauteurSurface, LitReglagesFenetre())) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;

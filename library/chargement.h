@@ -13,16 +13,30 @@ void ListeDos();
 void ListeTetes();
 void ListeSauvegardes();
 
+constexpr int FondTitre = 50;
+constexpr int FondCarteVoyage = 51;
 // Background line n of list 4 (0 = background 4; 50 = title picture; 51 = travel map).
 void ChargeFond(int n);
+// The installed file of that background, as ChargeFond looks for it first (empty when unlisted).
+std::string CheminFondInstalle(int n);
 // Card back line n of list 7 (0 = card back 3).
 void ChargeDos(int n);
 // Head picture by name, shipped first, then the player's own.
 void ChargeTete(const std::string& nom);
-// Card-face set 1 (cards), 2 (cards2) or 3 (cards3).
+// Card-face set 1 (cards), 2 (cards2) or 3 (cards3): the marker 0, the faces 1..52, the joker 53.
+constexpr int DerniereCarte = 53;
 void ChargeCartes(int jeu);
-// Card faces, slot and interface pictures, the sound bank, then the title picture.
+// Card faces, slot and interface pictures and the sound bank: what a first frame may show.
 void ChargeInterface();
+// Called by every frame: after the first frame following ChargeInterface, the skin's large
+// pictures that no first frame shows (the quit screen's, the results') are decoded on the worker
+// and loaded by the next frame.
+void ChargeInterfaceTardive();
+// Start-up hands the files of its first picture to the preloading worker: the title's picture
+// when it shows the title, and what ChargeInterface loads; then, once the settings are read, the
+// background of a game started from the command line.
+void PrechargeDepart(bool titre);
+void PrechargeFondPartie();
 
 // Adds the game selected in list 2 to the favourites (list 3).
 void AjouteFavori();

@@ -14,8 +14,6 @@
 
 namespace {
 
-constexpr int FondTitre = 50;
-constexpr int FondCarteVoyage = 51;
 constexpr plateforme::Couleur CleFenetre{0, 0, 254};
 
 // Loads an existing file, logging why a present file could not be decoded.
@@ -50,28 +48,33 @@ bool EssaieTete(const std::string& chemin, const std::string& messageSucces) {
     return true;
 }
 
+// The file name of background n (50 the title's, 51 the travel map's, the others from the list).
+std::string NomFond(int n) {
+    if (n == FondTitre) return "00000";
+    if (n == FondCarteVoyage) return "0000";
+    return LigneListe(4, n);
+}
+
 }  // namespace
+
+std::string CheminFondInstalle(int n) {
+    const std::string nom = NomFond(n == 0 ? 4 : n);
+    return nom.empty() ? std::string() : CheminFondProgramme(nom);
+}
 
 void ChargeFond(int n) {
     Trace("charge fond index " + std::to_string(n));
     if (n == 0) n = 4;
     Jeu.Habillage = 1;
 
-    const std::string dossier = Etat.DossierProgramme + "bitmaps\\background\\";
-    std::string nom;
-    if (n == FondTitre)
-        nom = "00000";
-    else if (n == FondCarteVoyage)
-        nom = "0000";
-    else
-        nom = LigneListe(4, n);
+    const std::string nom = NomFond(n);
 
     plateforme::DefinirTransparence(CollectionTable, ImageFond, false);
     if (nom.empty()) {
         // At start-up the table reset comes before the backgrounds are listed: nothing to say.
         if (CompteListe(4) > 0) Trace("Fond " + std::to_string(n) + " absent de la liste. Non Charg\xE9..");
     } else {
-        const std::string cheminProgramme = dossier + nom + ".jpg";
+        const std::string cheminProgramme = CheminFondProgramme(nom);
         const std::string u = DossierUtilisateur();
         const std::string cheminPerso = u + "FONDS\\" + nom + ".bmp";
         if (plateforme::FichierExiste(cheminProgramme)) {
@@ -87,7 +90,7 @@ void ChargeFond(int n) {
     Listes[4].Selection = n;
 
     if (n == FondTitre || n == FondCarteVoyage) return;
-    const std::string fenetre = Etat.DossierProgramme + "bitmaps\\Fenetres\\fenetre.jpg";
+    const std::string fenetre = CheminFenetre();
     plateforme::DefinirTransparence(CollectionTable, ImageFenetre, true, CleFenetre);
     if (!plateforme::FichierExiste(fenetre)) {
         Trace("Fenetre " + fenetre + " absent. Non Charg\xE9..");
@@ -131,9 +134,8 @@ void ChargeCartes(int jeu) {
             Trace("Jeu de cartes " + std::to_string(jeu) + " inconnu. Non Charg\xE9..");
             return;
     }
-    for (int n = 0; n <= 53; ++n) {
-        const std::string chemin =
-            Etat.DossierProgramme + "bitmaps\\" + dossier + "\\" + std::to_string(n) + ".bmp";
+    for (int n = 0; n <= DerniereCarte; ++n) {
+        const std::string chemin = CheminImageProgramme(dossier, n);
         plateforme::DefinirTransparence(CollectionFaces, n, true);
         ChargeSiPresent(CollectionFaces, n, chemin);
     }

@@ -1,5 +1,6 @@
 // The pictures and sounds loaded once, when the window is first shown (the backgrounds apart).
 #include <string>
+#include <vector>
 
 #include "library/chargement.h"
 #include "library/collections.h"
@@ -9,6 +10,7 @@
 #include "model/trace.h"
 #include "platform/fichiers.h"
 #include "platform/images.h"
+#include "platform/prechargement.h"
 #include "platform/sons.h"
 
 namespace {
@@ -16,9 +18,23 @@ namespace {
 constexpr int NbSlots = 16;
 constexpr int NbImagesInterface = 62;
 constexpr int NbSonsFichiers = 6;
+// The first skin's large pictures of the quit screen and of a game's results (2.2 of its 2.6 MB):
+// never on a first frame, they are loaded just after it. (The second skin only dresses a first
+// run's title and is loaded whole.)
+constexpr int ImagesTardives[] = {41, 49, 50, 51, 59};
+// Set by ChargeInterface; the frame after it queues the late pictures, and a frame after they are
+// decoded loads them.
+enum class Tardives { Aucune, ApresPremiereImage, Maintenant };
+Tardives tardives = Tardives::Aucune;
+
+bool EstTardive(int n) {
+    for (const int t : ImagesTardives)
+        if (t == n) return true;
+    return false;
+}
 
 void ChargeImageInterface(int collection, const std::string& dossier, int n, bool journalOk) {
-    const std::string chemin = Etat.DossierProgramme + "bitmaps\\" + dossier + "\\" + std::to_string(n) + ".bmp";
+    const std::string chemin = CheminImageProgramme(dossier, n);
     plateforme::DefinirTransparence(collection, n, true);
     if (!plateforme::FichierExiste(chemin)) {
         Trace(LigneAbsent(chemin));
@@ -33,24 +49,57 @@ void ChargeImageInterface(int collection, const std::string& dossier, int n, boo
 
 }  // namespace
 
+void PrechargeDepart(bool titre) {
+    std::vector<std::string> chemins;
+    // The title's picture first: it is shown before anything else is loaded.
+    if (titre) chemins.push_back(CheminFondInstalle(FondTitre));
+    for (int n = 0; n <= DerniereCarte; ++n) chemins.push_back(CheminImageProgramme("cards", n));
+    for (int n = 0; n < NbSlots; ++n) chemins.push_back(CheminImageProgramme("Slots", n));
+    for (int n = 0; n < NbImagesInterface; ++n)
+        if (!EstTardive(n)) chemins.push_back(CheminImageProgramme("Interface", n));
+    plateforme::PrechargeImages(chemins);
+}
+
+void PrechargeFondPartie() {
+    const std::string fond = CheminFondInstalle(Jeu.NumeroFond);
+    if (!fond.empty()) plateforme::PrechargeImages({fond, CheminFenetre()});
+}
+
 void ChargeInterface() {
     ChargeCartes(1);
     for (int n = 0; n < NbSlots; ++n) ChargeImageInterface(CollectionSlots, "Slots", n, false);
     // The second skin dresses only a first run's title screen: a run that starts without it
     // never reads its pictures.
     for (int n = 0; n < NbImagesInterface; ++n) {
-        ChargeImageInterface(CollectionInterface, "Interface", n, true);
+        if (!EstTardive(n)) ChargeImageInterface(CollectionInterface, "Interface", n, true);
         if (Jeu.Habillage == 2) ChargeImageInterface(CollectionInterface2, "Interface2", n, true);
     }
+    tardives = Tardives::ApresPremiereImage;
 
-    // The built-in samples first: a missing or damaged wave file then still leaves a sound.
-    DefinitSonsInternes();
-    for (int n = 0; n < NbSonsFichiers; ++n) {
-        const std::string chemin = Etat.DossierProgramme + "Sons\\" + std::to_string(n) + ".wav";
-        Trace("Son " + chemin + " charg\xE9");
-        std::string erreur;
-        if (!plateforme::ChargeSon(n, chemin, erreur))
+    // A missing or damaged wave file still leaves a sound: the program's own.
+    for (int n = 0; n < NbSonsInternes; ++n) {
+        if (n < NbSonsFichiers) {
+            const std::string chemin = Etat.DossierProgramme + "Sons\\" + std::to_string(n) + ".wav";
+            Trace("Son " + chemin + " charg\xE9");
+            std::string erreur;
+            if (plateforme::ChargeSon(n, chemin, erreur)) continue;
             Trace("Son " + chemin + " non charg\xE9 (" + erreur + "), son interne conserv\xE9");
+        }
+        DefinitSonInterne(n);
     }
+}
 
+void ChargeInterfaceTardive() {
+    // Decoded on the worker from the first frame on, so that they take nothing from the start-up.
+    if (tardives == Tardives::ApresPremiereImage) {
+        std::vector<std::string> chemins;
+        for (const int n : ImagesTardives) chemins.push_back(CheminImageProgramme("Interface", n));
+        plateforme::PrechargeImages(chemins);
+        tardives = Tardives::Maintenant;
+        return;
+    }
+    // Taken once decoded, so that no frame waits for them.
+    if (tardives != Tardives::Maintenant || plateforme::PrechargementEnCours()) return;
+    tardives = Tardives::Aucune;
+    for (const int n : ImagesTardives) ChargeImageInterface(CollectionInterface, "Interface", n, true);
 }

@@ -63,33 +63,44 @@ constexpr std::array<double, 4> Cuivre{1, 0.5, 0.33, 0.2};
 
 }  // namespace
 
-void DefinitSonsInternes() {
+void DefinitSonInterne(int indice) {
     using plateforme::DefinirSonInterne;
-    // 0: a card put down, a soft low knock.
-    DefinirSonInterne(0, Synthetise({{0, 0.08, 220, 110, 0.45, 40, Cloche}}), Frequence);
-    // 1: a card dealt or turned, a light tick.
-    DefinirSonInterne(1, Synthetise({{0, 0.04, 1400, 1100, 0.30, 80, Pur}}), Frequence);
-    // 2: a card refused or removed, a short falling pair.
-    DefinirSonInterne(2, Synthetise({{0, 0.09, 330, 300, 0.35, 15, Cuivre}, {0.08, 0.12, 262, 220, 0.35, 15, Cuivre}}),
-                      Frequence);
-    // 3: a soft click.
-    DefinirSonInterne(3, Synthetise({{0, 0.015, 2000, 1800, 0.25, 150, Pur}}), Frequence);
-    // 4: a journey starts, three rising notes.
-    DefinirSonInterne(4, Synthetise({{0, 0.15, 392, 392, 0.3, 6, Cloche},
-                                     {0.12, 0.15, 494, 494, 0.3, 6, Cloche},
-                                     {0.24, 0.30, 587, 587, 0.3, 5, Cloche}}),
-                      Frequence);
-    // 5: the traveller moves, a gentle upward glide.
-    DefinirSonInterne(5, Synthetise({{0, 0.25, 300, 600, 0.25, 4, Cloche}}), Frequence);
-    // 6: a hint found, a gentle two-note chime (G5 then C6).
-    DefinirSonInterne(6, Synthetise({{0, 0.35, 784, 784, 0.25, 7, Cloche}, {0.12, 0.45, 1046.5, 1046.5, 0.25, 6, Cloche}}),
-                      Frequence);
-    // 7: a prize won, a short bright fanfare (C5 E5 G5, then a held C6).
-    DefinirSonInterne(7, Synthetise({{0, 0.10, 523.25, 523.25, 0.3, 3, Cuivre},
-                                     {0.09, 0.10, 659.25, 659.25, 0.3, 3, Cuivre},
-                                     {0.18, 0.10, 783.99, 783.99, 0.3, 3, Cuivre},
-                                     {0.27, 0.40, 1046.5, 1046.5, 0.3, 4, Cuivre}}),
-                      Frequence);
-    // 8: a soft pop, a quick falling blip.
-    DefinirSonInterne(8, Synthetise({{0, 0.06, 900, 200, 0.35, 60, Pur}}), Frequence);
+    switch (indice) {
+        // 0: a card put down, a soft low knock.
+        case 0: DefinirSonInterne(0, Synthetise({{0, 0.08, 220, 110, 0.45, 40, Cloche}}), Frequence); break;
+        // 1: a card dealt or turned, a light tick.
+        case 1: DefinirSonInterne(1, Synthetise({{0, 0.04, 1400, 1100, 0.30, 80, Pur}}), Frequence); break;
+        // 2: a card refused or removed, a short falling pair.
+        case 2:
+            DefinirSonInterne(2, Synthetise({{0, 0.09, 330, 300, 0.35, 15, Cuivre}, {0.08, 0.12, 262, 220, 0.35, 15, Cuivre}}),
+                              Frequence);
+            break;
+        // 3: a soft click.
+        case 3: DefinirSonInterne(3, Synthetise({{0, 0.015, 2000, 1800, 0.25, 150, Pur}}), Frequence); break;
+        // 4: a journey starts, three rising notes.
+        case 4:
+            DefinirSonInterne(4, Synthetise({{0, 0.15, 392, 392, 0.3, 6, Cloche},
+                                             {0.12, 0.15, 494, 494, 0.3, 6, Cloche},
+                                             {0.24, 0.30, 587, 587, 0.3, 5, Cloche}}),
+                              Frequence);
+            break;
+        // 5: the traveller moves, a gentle upward glide.
+        case 5: DefinirSonInterne(5, Synthetise({{0, 0.25, 300, 600, 0.25, 4, Cloche}}), Frequence); break;
+        // 6: a hint found, a gentle two-note chime (G5 then C6).
+        case 6:
+            DefinirSonInterne(6, Synthetise({{0, 0.35, 784, 784, 0.25, 7, Cloche}, {0.12, 0.45, 1046.5, 1046.5, 0.25, 6, Cloche}}),
+                              Frequence);
+            break;
+        // 7: a prize won, a short bright fanfare (C5 E5 G5, then a held C6).
+        case 7:
+            DefinirSonInterne(7, Synthetise({{0, 0.10, 523.25, 523.25, 0.3, 3, Cuivre},
+                                             {0.09, 0.10, 659.25, 659.25, 0.3, 3, Cuivre},
+                                             {0.18, 0.10, 783.99, 783.99, 0.3, 3, Cuivre},
+                                             {0.27, 0.40, 1046.5, 1046.5, 0.3, 4, Cuivre}}),
+                              Frequence);
+            break;
+        // 8: a soft pop, a quick falling blip.
+        case 8: DefinirSonInterne(8, Synthetise({{0, 0.06, 900, 200, 0.35, 60, Pur}}), Frequence); break;
+        default: break;
+    }
 }

@@ -11,6 +11,7 @@
 
 #include "platform/fichiers.h"
 #include "platform/interne.h"
+#include "platform/prechargement.h"
 
 namespace plateforme {
 namespace {
@@ -31,6 +32,7 @@ struct ErreurJpeg {
     jpeg_error_mgr base;
     std::jmp_buf saut;
     char message[JMSG_LENGTH_MAX];
+    SDL_Surface* surface;  // being filled, when decoding into a surface
 };
 
 [[noreturn]] void SortieJpeg(j_common_ptr info) {
@@ -50,6 +52,7 @@ void PrepareErreur(ErreurJpeg& erreur) {
     erreur.base.error_exit = SortieJpeg;
     erreur.base.emit_message = MessageJpeg;
     erreur.message[0] = '\0';
+    erreur.surface = nullptr;
 }
 
 bool EstJpeg(const std::vector<std::uint8_t>& o) { return o.size() >= 3 && o[0] == 0xFF && o[1] == 0xD8 && o[2] == 0xFF; }
@@ -117,27 +120,63 @@ bool DecodeJpeg(const std::vector<std::uint8_t>& octets, ImageRGB& image, std::s
     return true;
 }
 
-SDL_Surface* SurfaceDepuisRgb(const ImageRGB& image) {
-    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, image.largeur, image.hauteur, 32, interne::FormatPixels);
-    if (!surface) return nullptr;
-    const std::uint8_t* source = image.rgb.data();
-    for (int y = 0; y < image.hauteur; ++y) {
-        auto* ligne = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < image.largeur; ++x, source += 3)
-            ligne[x] = (std::uint32_t{source[0]} << 16) | (std::uint32_t{source[1]} << 8) | source[2];
+// The same, straight into a surface of the drawing format: no intermediate copy of a picture
+// that may fill the screen. The surface lives in `erreur` (memory, not a register) so that a jump
+// back from libjpeg still finds it to free.
+SDL_Surface* DecodeJpegSurface(const std::vector<std::uint8_t>& octets, std::string& erreurTexte) {
+    jpeg_decompress_struct info {};
+    ErreurJpeg erreur {};
+    PrepareErreur(erreur);
+    info.err = &erreur.base;
+    if (setjmp(erreur.saut)) {
+        jpeg_destroy_decompress(&info);
+        if (erreur.surface) SDL_FreeSurface(erreur.surface);
+        erreurTexte = std::string("JPEG illisible: ") + erreur.message;
+        return nullptr;
     }
-    return surface;
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, octets.data(), static_cast<unsigned long>(octets.size()));
+    jpeg_read_header(&info, TRUE);
+    // XRGB8888 is stored blue, green, red, then the unused byte.
+    info.out_color_space = JCS_EXT_BGRX;
+    if (static_cast<std::uint64_t>(info.image_width) * info.image_height > PixelsMaximum) {
+        jpeg_destroy_decompress(&info);
+        erreurTexte = "JPEG trop grand";
+        return nullptr;
+    }
+    jpeg_start_decompress(&info);
+    if (info.output_components != 4) {
+        jpeg_destroy_decompress(&info);
+        erreurTexte = "JPEG: espace de couleur non pris en charge";
+        return nullptr;
+    }
+    erreur.surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(info.output_width),
+                                                    static_cast<int>(info.output_height), 32, interne::FormatPixels);
+    if (!erreur.surface) {
+        jpeg_destroy_decompress(&info);
+        erreurTexte = SDL_GetError();
+        return nullptr;
+    }
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW ligne = static_cast<std::uint8_t*>(erreur.surface->pixels) +
+                         static_cast<std::size_t>(info.output_scanline) * static_cast<std::size_t>(erreur.surface->pitch);
+        jpeg_read_scanlines(&info, &ligne, 1);
+    }
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
+    return erreur.surface;
+}
+
+// FNV-1a of a file's bytes.
+std::uint64_t Empreinte(const std::vector<std::uint8_t>& octets) {
+    std::uint64_t e = 14695981039346656037ull;
+    for (const std::uint8_t o : octets) e = (e ^ o) * 1099511628211ull;
+    return e;
 }
 
 // The picture in the surface's format, or nullptr with the reason.
 SDL_Surface* DecodeSurface(const std::vector<std::uint8_t>& octets, std::string& erreur) {
-    if (EstJpeg(octets)) {
-        ImageRGB image;
-        if (!DecodeJpeg(octets, image, erreur)) return nullptr;
-        SDL_Surface* surface = SurfaceDepuisRgb(image);
-        if (!surface) erreur = SDL_GetError();
-        return surface;
-    }
+    if (EstJpeg(octets)) return DecodeJpegSurface(octets, erreur);
     if (EstBmp(octets)) {
         if (const char* faute = EnteteBmpFautive(octets)) {
             erreur = std::string("BMP illisible: ") + faute;
@@ -213,6 +252,19 @@ namespace interne {
 
 const Slot* SlotImage(int collection, int indice) { return SlotModifiable(collection, indice); }
 
+FichierDecode DecodeFichier(const std::string& cheminJeu) {
+    FichierDecode d;
+    const auto octets = LitOctets(cheminJeu);
+    if (!octets) {
+        d.erreur = "fichier absent ou illisible";
+        return d;
+    }
+    d.empreinte = Empreinte(*octets);
+    d.taille = octets->size();
+    d.surface = DecodeSurface(*octets, d.erreur);
+    return d;
+}
+
 SDL_Surface* ConvertitFormat(SDL_Surface* source) {
     SDL_Surface* surface = SDL_ConvertSurfaceFormat(source, FormatPixels, 0);
     if (surface) SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
@@ -227,21 +279,36 @@ bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::
         erreur = "emplacement d'image hors limite";
         return false;
     }
-    const auto octets = LitOctets(cheminJeu);
-    if (!octets) {
-        erreur = "fichier absent ou illisible";
+    const auto memeFichier = [slot](const interne::FichierDecode& d) {
+        return slot->image && slot->empreinte == d.empreinte && slot->taille == d.taille;
+    };
+    interne::FichierDecode d;
+    if (std::optional<interne::FichierDecode> prechargee = interne::PrendFichierPrecharge(cheminJeu)) {
+        d = std::move(*prechargee);
+    } else {
+        const auto octets = LitOctets(cheminJeu);
+        if (!octets) {
+            erreur = "fichier absent ou illisible";
+            return false;
+        }
+        d.empreinte = Empreinte(*octets);
+        d.taille = octets->size();
+        if (memeFichier(d)) return true;
+        d.surface = DecodeSurface(*octets, d.erreur);
+    }
+    if (!d.surface) {
+        erreur = d.erreur;
         return false;
     }
-    std::uint64_t empreinte = 14695981039346656037ull;
-    for (const std::uint8_t o : *octets) empreinte = (empreinte ^ o) * 1099511628211ull;
-    if (slot->image && slot->empreinte == empreinte && slot->taille == octets->size()) return true;
-    SDL_Surface* surface = DecodeSurface(*octets, erreur);
-    if (!surface) return false;
-    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    if (memeFichier(d)) {
+        SDL_FreeSurface(d.surface);
+        return true;
+    }
+    SDL_SetSurfaceBlendMode(d.surface, SDL_BLENDMODE_NONE);
     if (slot->image) SDL_FreeSurface(slot->image);
-    slot->image = surface;
-    slot->empreinte = empreinte;
-    slot->taille = octets->size();
+    slot->image = d.surface;
+    slot->empreinte = d.empreinte;
+    slot->taille = d.taille;
     slot->version = prochaineVersion++;
     return true;
 }
@@ -272,6 +339,7 @@ int HauteurImage(int collection, int indice) {
 }
 
 void ViderImages() {
+    OublieImagesPrechargees();
     for (auto& collection : slots)
         for (auto& slot : collection) {
             if (slot.image) SDL_FreeSurface(slot.image);

@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 namespace plateforme::interne {
@@ -26,10 +28,22 @@ struct Slot {
 // nullptr when (collection, indice) is out of range.
 const Slot* SlotImage(int collection, int indice);
 
+// A picture file read and decoded: the surface (nullptr with the reason when the file is absent
+// or cannot be decoded) and the FNV-1a and size of the bytes it came from.
+struct FichierDecode {
+    SDL_Surface* surface = nullptr;
+    std::string erreur;
+    std::uint64_t empreinte = 0;
+    std::size_t taille = 0;
+};
+FichierDecode DecodeFichier(const std::string& cheminJeu);
+// The file as the preloading worker decoded it, handed over once; nullopt when it was not queued.
+std::optional<FichierDecode> PrendFichierPrecharge(const std::string& cheminJeu);
+
 // A new surface in FormatPixels holding a copy of `source` (nullptr on failure).
 SDL_Surface* ConvertitFormat(SDL_Surface* source);
 
-// The drawing surface (nullptr before InitialiseSurface).
+// The drawing surface to show (nullptr before InitialiseSurface and until a first frame is drawn).
 SDL_Surface* SurfaceDessin();
 // Shows the surface in the window, when one is open and not minimised.
 void AfficheDansFenetre(SDL_Surface* surface);

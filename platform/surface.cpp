@@ -51,6 +51,9 @@ SDL_Surface* surface = nullptr;
 Liste courante, precedente;
 bool precedenteValide = false;
 bool derniereRasterisee = false;
+// Nothing is shown in the window before a first frame is drawn: an empty surface would only be
+// a black picture, and the window's first showing is its costliest.
+bool dessinee = false;
 
 std::uint32_t Rgb(Couleur c) { return (std::uint32_t{c.r} << 16) | (std::uint32_t{c.g} << 8) | c.b; }
 
@@ -157,7 +160,7 @@ std::int32_t VersionSlot(int collection, int indice) {
 }  // namespace
 
 namespace interne {
-SDL_Surface* SurfaceDessin() { return surface; }
+SDL_Surface* SurfaceDessin() { return dessinee ? surface : nullptr; }
 }  // namespace interne
 
 bool InitialiseSurface(int largeur, int hauteur) {
@@ -175,6 +178,7 @@ bool InitialiseSurface(int largeur, int hauteur) {
 void TermineSurface() {
     if (surface) SDL_FreeSurface(surface);
     surface = nullptr;
+    dessinee = false;
     courante.Vide();
     precedente.Vide();
     precedenteValide = false;
@@ -218,6 +222,7 @@ void Presente() {
     }
     for (const Commande& c : courante.commandes) Execute(c);
     interne::ImageSuivanteTextes();
+    dessinee = true;
     interne::AfficheDansFenetre(surface);
     std::swap(courante, precedente);
     courante.Vide();

@@ -3,8 +3,11 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <unistd.h>
+
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
 #include <map>
 #include <string>
@@ -24,10 +27,20 @@ constexpr unsigned Dpi = 96;
 // A frame shows a few dozen texts; beyond this the texts of older frames are dropped.
 constexpr std::size_t TextesMaximum = 1024;
 
-// The font file the desktop's font configuration gives for the family, or empty when it has
-// none: the game's "Georgia" is drawn with DejaVu Serif, its "System" with DejaVu Sans.
+// Where the font package the game depends on (fonts-dejavu-core) puts its files.
+constexpr const char* DossierDejaVu = "/usr/share/fonts/truetype/dejavu/";
+
+// The font file for the family: the game's "Georgia" is drawn with DejaVu Serif, its "System"
+// with DejaVu Sans. The packaged file is taken where it lies, so that the font configuration (some
+// 30 ms of parsing at start-up) is read only when it lacks or a configuration is named explicitly;
+// empty when the configuration has none either.
 std::string CherchePolice(int police, bool gras) {
     const bool serif = police == static_cast<int>(Police::Georgia);
+    if (!std::getenv("FONTCONFIG_FILE") && !std::getenv("FONTCONFIG_PATH")) {
+        const std::string installee =
+            std::string(DossierDejaVu) + (serif ? "DejaVuSerif" : "DejaVuSans") + (gras ? "-Bold" : "") + ".ttf";
+        if (::access(installee.c_str(), R_OK) == 0) return installee;
+    }
     if (!FcInit()) return {};
     FcPattern* motif = FcPatternCreate();
     const auto* famille = reinterpret_cast<const FcChar8*>(serif ? "DejaVu Serif" : "DejaVu Sans");

@@ -1,8 +1,10 @@
 // Start-up on the installation tree the build lays out: the shipped texts, level folders,
 // pictures and sounds must fit together without a single missing file.
+#include <chrono>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 
 #include "bibliotheque_outils.h"
 #include "library/chargement.h"
@@ -81,6 +83,12 @@ TEST_F(BibliothequeInstallee, LInterfaceChargeChaqueImageEtChaqueSon) {
     Jeu.Habillage = 2;  // the second skin too
     ChargeInterface();
     ChargeFond(Jeu.NumeroFond);
+    // The large pictures of the quit screen and the results come with the following frames, once
+    // the worker has decoded them.
+    for (int i = 0; i < 5000 && !plateforme::ImageChargee(CollectionInterface, 59); ++i) {
+        ChargeInterfaceTardive();
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(AucunFichierManquant());
     for (int n = 0; n <= 53; ++n) EXPECT_TRUE(plateforme::ImageChargee(CollectionFaces, n)) << n;
     for (int n = 0; n <= 15; ++n) EXPECT_TRUE(plateforme::ImageChargee(CollectionSlots, n)) << n;

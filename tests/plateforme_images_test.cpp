@@ -8,6 +8,7 @@
 
 #include "platform/fichiers.h"
 #include "platform/images.h"
+#include "platform/prechargement.h"
 #include "platform/surface.h"
 #include "tests/outils_test.h"
 
@@ -75,6 +76,58 @@ TEST_F(PlateformeImages, JpegAbimeRefuseSansToucherAuSlot) {
         EXPECT_FALSE(plateforme::LitImage(dossier + nom, image, erreur)) << nom;
         EXPECT_EQ(plateforme::LargeurImage(Collection, 2), 64) << nom;
     }
+}
+
+// Pixels of slot (Collection, indice) as drawn on the surface at (0, 0), row by row.
+std::vector<std::uint32_t> PixelsDessines(int indice) {
+    const int l = plateforme::LargeurImage(Collection, indice), h = plateforme::HauteurImage(Collection, indice);
+    plateforme::DessineRectangle(0, 0, 1, 1, Couleur{1, 2, 3});  // a frame unlike the last one
+    plateforme::Presente();
+    plateforme::DessineImage(Collection, indice, 0, 0);
+    plateforme::Presente();
+    std::vector<std::uint32_t> pixels;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < l; ++x) pixels.push_back(plateforme::PixelSurface(x, y));
+    return pixels;
+}
+
+// A file decoded ahead by the worker loads exactly as one read when asked for: same picture, same
+// refusal; a JPEG decoded straight into a slot has the pixels of the same file read as RGB; and a
+// file changed after its preloaded copy was taken is read again.
+TEST_F(PlateformeImages, UneImagePrechargeeSeChargeCommeLeFichier) {
+    ASSERT_TRUE(plateforme::EcritJpeg(dossier + "degrade.jpg", Degrade(64, 48), 90));
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Motif()));
+    auto octets = *plateforme::LitOctets(dossier + "degrade.jpg");
+    octets.resize(octets.size() / 2);
+    ASSERT_TRUE(plateforme::EcritOctets(dossier + "tronque.jpg", octets));
+    ASSERT_TRUE(plateforme::EcritOctets(dossier + "rien.bmp", {'B', 'M', 1, 2, 3}));
+    const std::vector<std::string> noms = {"degrade.jpg", "motif.bmp", "tronque.jpg", "rien.bmp", "absent.jpg"};
+    std::vector<std::string> chemins;
+    for (const std::string& nom : noms) chemins.push_back(dossier + nom);
+    plateforme::PrechargeImages(chemins);
+    for (const std::string& nom : noms) {
+        SCOPED_TRACE(nom);
+        std::string erreurPrechargee, erreurLue;
+        const bool prechargee = plateforme::ChargeImage(Collection, 3, dossier + nom, erreurPrechargee);
+        const bool lue = plateforme::ChargeImage(Collection, 4, dossier + nom, erreurLue);
+        EXPECT_EQ(prechargee, lue);
+        EXPECT_EQ(erreurPrechargee, erreurLue);
+        if (prechargee && lue) EXPECT_EQ(PixelsDessines(3), PixelsDessines(4));
+    }
+    ImageRGB rgb;
+    std::string erreur;
+    ASSERT_TRUE(plateforme::LitImage(dossier + "degrade.jpg", rgb, erreur)) << erreur;
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 6, dossier + "degrade.jpg", erreur)) << erreur;
+    const std::vector<std::uint32_t> pixels = PixelsDessines(6);
+    ASSERT_EQ(pixels.size() * 3, rgb.rgb.size());
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        ASSERT_EQ(pixels[i], (std::uint32_t{rgb.rgb[3 * i]} << 16) | (std::uint32_t{rgb.rgb[3 * i + 1]} << 8) | rgb.rgb[3 * i + 2]) << i;
+
+    plateforme::PrechargeImages({dossier + "motif.bmp"});
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur)) << erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Degrade(6, 5)));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur)) << erreur;
+    EXPECT_EQ(plateforme::LargeurImage(Collection, 5), 6);
 }
 
 // Headers that would make SDL allocate for pixels that are not there: refused from the header.

@@ -35,20 +35,29 @@ static long PidFenetre(Display* d, Window w, Atom pid) {
     return valeur;
 }
 
-/* True when a viewable window of the process shows more than one colour. */
+/* True when a viewable window of the process shows more than one colour. Five rows across it are
+ * read rather than the whole window: fetching every pixel every 2 ms would keep the X server busy
+ * copying, and slow down the very program being timed. */
 static int Peinte(Display* d, Window w, Atom pid, pid_t enfant) {
     XWindowAttributes a;
     if (PidFenetre(d, w, pid) == enfant && XGetWindowAttributes(d, w, &a) && a.map_state == IsViewable && a.width > 8 &&
         a.height > 8) {
-        XImage* image = XGetImage(d, w, 0, 0, (unsigned)a.width, (unsigned)a.height, AllPlanes, ZPixmap);
-        if (image) {
-            const unsigned long premier = XGetPixel(image, 0, 0);
-            int differente = 0;
-            for (int y = 0; y < a.height && !differente; y += 7)
-                for (int x = 0; x < a.width && !differente; x += 7) differente = XGetPixel(image, x, y) != premier;
+        int differente = 0, premier_lu = 0;
+        unsigned long premier = 0;
+        for (int r = 1; r <= 5 && !differente; ++r) {
+            XImage* image = XGetImage(d, w, 0, a.height * r / 6, (unsigned)a.width, 1, AllPlanes, ZPixmap);
+            if (!image) continue;
+            for (int x = 0; x < a.width && !differente; x += 3) {
+                const unsigned long p = XGetPixel(image, x, 0);
+                if (!premier_lu) {
+                    premier = p;
+                    premier_lu = 1;
+                }
+                differente = p != premier;
+            }
             XDestroyImage(image);
-            if (differente) return 1;
         }
+        if (differente) return 1;
     }
     Window racine, parent, *enfants = NULL;
     unsigned int n = 0;

@@ -1,0 +1,17 @@
+// Picture files decoded ahead on a worker thread, so that start-up decodes the first picture's
+// files while the window opens; loading a slot then takes the decoded picture instead of reading
+// and decoding the file again.
+#pragma once
+#include <string>
+#include <vector>
+
+namespace plateforme {
+
+// Queues these files (game paths) for decoding, in this order, behind any already queued.
+void PrechargeImages(const std::vector<std::string>& cheminsJeu);
+// Whether the worker still has files to decode.
+bool PrechargementEnCours();
+// Waits for the worker and drops every decoded picture not taken yet.
+void OublieImagesPrechargees();
+
+}  // namespace plateforme
