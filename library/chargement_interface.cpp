@@ -51,8 +51,10 @@ void ChargeImageInterface(int collection, const std::string& dossier, int n, boo
 
 void PrechargeDepart(bool titre) {
     std::vector<std::string> chemins;
-    // The title's picture first: it is shown before anything else is loaded.
+    // The title's picture first: it is shown before anything else is loaded. Then the frame of
+    // the screens, which the settings' table reset loads right after the video starts.
     if (titre) chemins.push_back(CheminFondInstalle(FondTitre));
+    chemins.push_back(CheminFenetre());
     for (int n = 0; n <= DerniereCarte; ++n) chemins.push_back(CheminImageProgramme("cards", n));
     for (int n = 0; n < NbSlots; ++n) chemins.push_back(CheminImageProgramme("Slots", n));
     for (int n = 0; n < NbImagesInterface; ++n)
@@ -62,7 +64,7 @@ void PrechargeDepart(bool titre) {
 
 void PrechargeFondPartie() {
     const std::string fond = CheminFondInstalle(Jeu.NumeroFond);
-    if (!fond.empty()) plateforme::PrechargeImages({fond, CheminFenetre()});
+    if (!fond.empty()) plateforme::PrechargeImages({fond});
 }
 
 void ChargeInterface() {
