@@ -3,7 +3,7 @@
 # running) and on the title's empty table, the share of a core and the wake-ups per second
 # (voluntary context switches of all its threads, from /proc: each is a sleep that ended; a
 # preemption by another busy program is no wake-up), and the time from launch to the first
-# painted window (viewable, and its pixels no longer all one colour). The same figures for
+# painted window (viewable, and five rows across it no longer all one colour). The same figures for
 # GNOME Aisleriot when it is installed, measured in the same run for comparison. Start-up is the
 # median of three starts after an untimed first one, which builds the caches of a fresh home.
 #
