@@ -1,7 +1,7 @@
 /* Starts a program and prints the milliseconds until its first painted window: mapped, and its
- * pixels (five rows across it) no longer all one colour. Polls the X server itself every 2 ms, so that the figure is
- * not the cost of the tools that would otherwise look. Then leaves the program running and prints
- * its pid on a second line.
+ * pixels (five rows across it) no longer all one colour. Polls the X server itself every 2 ms,
+ * so that the figure is not the cost of the tools that would otherwise look. Then leaves the
+ * program running and prints its pid on a second line.
  *
  *   premiere_image PROGRAMME [ARGUMENTS...]
  */
