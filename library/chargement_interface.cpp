@@ -22,8 +22,7 @@ constexpr int NbSonsFichiers = 6;
 // never on a first frame, they are loaded just after it. (The second skin only dresses a first
 // run's title and is loaded whole.)
 constexpr int ImagesTardives[] = {41, 49, 50, 51, 59};
-// Set by ChargeInterface; the frame after it queues the late pictures, and a frame after they are
-// decoded loads them.
+// Set by ChargeInterface; the frame after it queues the late pictures, the next one loads them.
 enum class Tardives { Aucune, ApresPremiereImage, Maintenant };
 Tardives tardives = Tardives::Aucune;
 
@@ -100,8 +99,9 @@ void ChargeInterfaceTardive() {
         tardives = Tardives::Maintenant;
         return;
     }
-    // Taken once decoded, so that no frame waits for them.
-    if (tardives != Tardives::Maintenant || plateforme::PrechargementEnCours()) return;
+    // The next frame takes them, decoded or still being decoded: a screen must never show
+    // without its picture.
+    if (tardives != Tardives::Maintenant) return;
     tardives = Tardives::Aucune;
     for (const int n : ImagesTardives) ChargeImageInterface(CollectionInterface, "Interface", n, true);
 }

@@ -1,11 +1,12 @@
 // Picture files decoded ahead on one worker thread, handed over once to whoever loads them.
 #include "platform/prechargement.h"
 
+#include <SDL.h>
+
 #include <condition_variable>
 #include <deque>
 #include <map>
 #include <mutex>
-#include <thread>
 
 #include "platform/interne.h"
 
@@ -21,9 +22,15 @@ public:
         for (const std::string& c : chemins)
             if (!faites.count(c)) attente.push_back(c);
         if (!actif && !attente.empty()) {
-            if (fil.joinable()) fil.join();
-            actif = true;
-            fil = std::thread([this] { Travaille(); });
+            Rejoint();
+            // An SDL thread: the decoders set SDL's per-thread error text, which only SDL's own
+            // threads free when they end.
+            fil = SDL_CreateThread(Lance, "prechargement", this);
+            // Without a worker, whoever loads a file reads it.
+            if (fil)
+                actif = true;
+            else
+                attente.clear();
         }
     }
 
@@ -38,17 +45,16 @@ public:
         return d;
     }
 
-    bool EnCours() {
-        std::lock_guard verrou(mutex);
-        return actif;
-    }
-
     void Oublie() {
         {
             std::lock_guard verrou(mutex);
             attente.clear();
         }
-        if (fil.joinable()) fil.join();
+        {
+            std::unique_lock verrou(mutex);
+            fin.wait(verrou, [this] { return !actif; });
+            Rejoint();
+        }
         std::lock_guard verrou(mutex);
         for (auto& [chemin, d] : faites)
             if (d.surface) SDL_FreeSurface(d.surface);
@@ -61,6 +67,17 @@ private:
         for (const std::string& c : attente)
             if (c == chemin) return true;
         return false;
+    }
+
+    static int Lance(void* prechargeur) {
+        static_cast<Prechargeur*>(prechargeur)->Travaille();
+        return 0;
+    }
+
+    // The last worker has left its loop; it is waited for so that its end is not left pending.
+    void Rejoint() {
+        if (fil) SDL_WaitThread(fil, nullptr);
+        fil = nullptr;
     }
 
     void Travaille() {
@@ -78,6 +95,7 @@ private:
             fin.notify_all();
         }
         actif = false;
+        fin.notify_all();
     }
 
     std::mutex mutex;
@@ -85,7 +103,7 @@ private:
     std::deque<std::string> attente;
     std::string enCours;
     std::map<std::string, interne::FichierDecode> faites;
-    std::thread fil;
+    SDL_Thread* fil = nullptr;
     bool actif = false;
 };
 
@@ -96,8 +114,6 @@ Prechargeur prechargeur;
 void PrechargeImages(const std::vector<std::string>& cheminsJeu) { prechargeur.Ajoute(cheminsJeu); }
 
 void OublieImagesPrechargees() { prechargeur.Oublie(); }
-
-bool PrechargementEnCours() { return prechargeur.EnCours(); }
 
 namespace interne {
 

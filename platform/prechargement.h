@@ -9,8 +9,6 @@ namespace plateforme {
 
 // Queues these files (game paths) for decoding, in this order, behind any already queued.
 void PrechargeImages(const std::vector<std::string>& cheminsJeu);
-// Whether the worker still has files to decode.
-bool PrechargementEnCours();
 // Waits for the worker and drops every decoded picture not taken yet.
 void OublieImagesPrechargees();
 

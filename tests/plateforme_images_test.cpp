@@ -112,7 +112,9 @@ TEST_F(PlateformeImages, UneImagePrechargeeSeChargeCommeLeFichier) {
         const bool lue = plateforme::ChargeImage(Collection, 4, dossier + nom, erreurLue);
         EXPECT_EQ(prechargee, lue);
         EXPECT_EQ(erreurPrechargee, erreurLue);
-        if (prechargee && lue) EXPECT_EQ(PixelsDessines(3), PixelsDessines(4));
+        if (prechargee && lue) {
+            EXPECT_EQ(PixelsDessines(3), PixelsDessines(4));
+        }
     }
     ImageRGB rgb;
     std::string erreur;
