@@ -108,12 +108,14 @@ void FormClose() {
 bool Demarre(bool titre) {
     plateforme::PrepareTextes();
     FormCreate();
-    // The first picture's files are decoded on a worker while the window opens.
-    PrechargeDepart(titre);
     if (!plateforme::InitialiseVideo()) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;
     }
+    // The first picture's files are decoded on a worker while the settings are read and the
+    // window opens. Not earlier: the video start may fork (the desktop bus library launching a
+    // bus), and a child forked while another thread holds the allocator's lock can hang for good.
+    PrechargeDepart(titre);
     BrancheDonnePerdue();
     InitialiseVariables();
     Jeu.ImageDepart = titre;
