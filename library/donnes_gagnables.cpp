@@ -99,7 +99,10 @@ std::string EcritDonnesGagnables(const std::vector<DonnesGagnablesNiveau>& liste
         char empreinte[ChiffresEmpreinte + 1];
         std::snprintf(empreinte, sizeof empreinte, "%016llx", static_cast<unsigned long long>(n.empreinte));
         texte += n.nom + '\t' + empreinte + '\t';
-        for (std::size_t i = 0; i < n.numeros.size(); ++i) texte += (i > 0 ? " " : "") + std::to_string(n.numeros[i]);
+        for (std::size_t i = 0; i < n.numeros.size(); ++i) {
+            if (i > 0) texte += ' ';
+            texte += std::to_string(n.numeros[i]);
+        }
         texte += '\n';
     }
     return texte;

@@ -48,11 +48,16 @@ void Valeur(std::string& texte, const TStatJeu& j, int rang) {
             break;
         case 5: std::snprintf(t.data(), t.size(), "%d", j.SerieCourante); break;
         case 6: std::snprintf(t.data(), t.size(), "%d", j.SerieMax); break;
+        case 7:
+            if (!j.Derniere.empty()) {
+                texte.assign(j.Derniere);
+                return;
+            }
+            std::snprintf(t.data(), t.size(), "-");
+            break;
         default: break;
     }
-    if (rang == 7 && !j.Derniere.empty()) texte.assign(j.Derniere);
-    else if (rang == 7) texte.assign("-");
-    else texte.assign(t.data());
+    texte.assign(t.data());
 }
 
 // A filled bar from its outline drawn one pixel column at a time.
