@@ -239,14 +239,18 @@ std::uint64_t ProchaineEcheance() {
 
 namespace interne {
 
-void AfficheDansFenetre(SDL_Surface* surface) {
+void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
     if (!fenetre || minimisee || !surface) return;
     SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
     if (!ecran) return;
     if (ecran->w == surface->w && ecran->h == surface->h) {
-        SDL_BlitSurface(surface, nullptr, ecran, nullptr);
-    } else {
-        SDL_Rect cible{cadre.x, cadre.y, cadre.largeur, cadre.hauteur};
+        SDL_Rect copie = zone ? *zone : SDL_Rect{0, 0, surface->w, surface->h};
+        SDL_BlitSurface(surface, &copie, ecran, &copie);
+        SDL_UpdateWindowSurfaceRects(fenetre, &copie, 1);
+        return;
+    }
+    SDL_Rect cible{cadre.x, cadre.y, cadre.largeur, cadre.hauteur};
+    if (!zone) {
         const Uint32 noir = SDL_MapRGB(ecran->format, 0, 0, 0);
         // The bars: left and right, or above and below.
         const SDL_Rect barres[] = {{0, 0, cible.x, ecran->h},
@@ -255,9 +259,17 @@ void AfficheDansFenetre(SDL_Surface* surface) {
                                    {0, cible.y + cible.h, ecran->w, ecran->h - cible.y - cible.h}};
         for (const SDL_Rect& b : barres)
             if (b.w > 0 && b.h > 0) SDL_FillRect(ecran, &b, noir);
-        if (SDL_SoftStretchLinear(surface, nullptr, ecran, &cible) != 0) SDL_BlitScaled(surface, nullptr, ecran, &cible);
     }
-    SDL_UpdateWindowSurface(fenetre);
+    // The whole picture is stretched again, since a filtered part would not join its
+    // neighbours to the pixel; only the window's pixels over the zone are sent.
+    if (SDL_SoftStretchLinear(surface, nullptr, ecran, &cible) != 0) SDL_BlitScaled(surface, nullptr, ecran, &cible);
+    if (!zone) {
+        SDL_UpdateWindowSurface(fenetre);
+        return;
+    }
+    const Cadre z = ZoneDansFenetre(cadre, surface->w, surface->h, {zone->x, zone->y, zone->w, zone->h});
+    const SDL_Rect envoi{z.x, z.y, z.largeur, z.hauteur};
+    if (envoi.w > 0 && envoi.h > 0) SDL_UpdateWindowSurfaceRects(fenetre, &envoi, 1);
 }
 
 bool FenetreMinimisee() { return fenetre && minimisee; }

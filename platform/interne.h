@@ -45,8 +45,9 @@ SDL_Surface* ConvertitFormat(SDL_Surface* source);
 
 // The drawing surface to show (nullptr before InitialiseSurface and until a first frame is drawn).
 SDL_Surface* SurfaceDessin();
-// Shows the surface in the window, when one is open and not minimised.
-void AfficheDansFenetre(SDL_Surface* surface);
+// Shows the surface in the window, when one is open and not minimised: only the zone of it when
+// one is given (the rest of the window already shows the surface as it is).
+void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone = nullptr);
 bool FenetreMinimisee();
 
 // Rendered text (ARGB, blended), owned by the text cache and valid until the next call; nullptr when

@@ -1,4 +1,4 @@
-// The drawing surface: each frame's drawing calls are recorded, and rasterised only when they differ from the last frame's.
+// The drawing surface: each frame's drawing calls are recorded, and only what differs from the last frame's is rasterised and shown.
 #include "platform/surface.h"
 
 #include <SDL.h>
@@ -31,13 +31,20 @@ constexpr std::size_t TexteReserve = 256 * 1024;
 struct Liste {
     std::vector<Commande> commandes;
     std::vector<char> texte;
+    // The surface area each command covered when it was drawn, clipped to the surface.
+    std::vector<SDL_Rect> etendues;
     void Reserve() {
         commandes.reserve(CommandesReservees);
         texte.reserve(TexteReserve);
+        etendues.reserve(CommandesReservees);
     }
     void Vide() {
         commandes.clear();
         texte.clear();
+        etendues.clear();
+    }
+    std::string_view Texte(const Commande& c) const {
+        return {texte.data() + c.largeur, static_cast<std::size_t>(c.hauteur)};
     }
     bool operator==(const Liste& autre) const {
         return commandes.size() == autre.commandes.size() && texte.size() == autre.texte.size() &&
@@ -63,14 +70,18 @@ std::uint32_t* Ligne(int y) {
     return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
 }
 
+// The drawing below keeps within the surface's clip rectangle, as SDL's blits do: a frame that
+// redraws only what changed clips every command to that area.
 void Point(int x, int y, std::uint32_t couleur) {
-    if (x >= 0 && y >= 0 && x < surface->w && y < surface->h) Ligne(y)[x] = couleur;
+    const SDL_Rect& z = surface->clip_rect;
+    if (x >= z.x && y >= z.y && x < z.x + z.w && y < z.y + z.h) Ligne(y)[x] = couleur;
 }
 
-// Copies the picture skipping its key colour; clipped to the surface.
+// Copies the picture skipping its key colour.
 void CopieAvecCle(SDL_Surface* image, int x, int y, std::uint32_t cle) {
-    const int x0 = x < 0 ? -x : 0, y0 = y < 0 ? -y : 0;
-    const int x1 = std::min(image->w, surface->w - x), y1 = std::min(image->h, surface->h - y);
+    const SDL_Rect& z = surface->clip_rect;
+    const int x0 = std::max(0, z.x - x), y0 = std::max(0, z.y - y);
+    const int x1 = std::min(image->w, z.x + z.w - x), y1 = std::min(image->h, z.y + z.h - y);
     for (int j = y0; j < y1; ++j) {
         const auto* source = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(image->pixels) + j * image->pitch);
         std::uint32_t* cible = Ligne(y + j) + x;
@@ -101,9 +112,12 @@ void ExecuteImageEtiree(const Commande& c) {
         SDL_BlitScaled(slot->image, nullptr, surface, &cible);
 }
 
-void ExecuteTexte(const Commande& c) {
-    const std::string_view texte(courante.texte.data() + c.largeur, static_cast<std::size_t>(c.hauteur));
-    SDL_Surface* rendu = interne::TexteRendu(c.a, c.b, c.c != 0, static_cast<std::uint32_t>(c.d), texte);
+SDL_Surface* RenduTexte(const Commande& c, const Liste& liste) {
+    return interne::TexteRendu(c.a, c.b, c.c != 0, static_cast<std::uint32_t>(c.d), liste.Texte(c));
+}
+
+void ExecuteTexte(const Commande& c, const Liste& liste) {
+    SDL_Surface* rendu = RenduTexte(c, liste);
     if (!rendu) return;
     SDL_Rect cible{c.x, c.y, rendu->w, rendu->h};
     SDL_BlitSurface(rendu, nullptr, surface, &cible);
@@ -142,14 +156,86 @@ void ExecuteEllipse(const Commande& c) {
     }
 }
 
-void Execute(const Commande& c) {
+void Execute(const Commande& c, const Liste& liste) {
     switch (c.sorte) {
         case Sorte::Image: ExecuteImage(c); break;
         case Sorte::ImageEtiree: ExecuteImageEtiree(c); break;
-        case Sorte::Texte: ExecuteTexte(c); break;
+        case Sorte::Texte: ExecuteTexte(c, liste); break;
         case Sorte::Rectangle: ExecuteRectangle(c); break;
         case Sorte::Ellipse: ExecuteEllipse(c); break;
     }
+}
+
+SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
+    if (SDL_RectEmpty(&a)) return b;
+    if (SDL_RectEmpty(&b)) return a;
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+bool Coupe(const SDL_Rect& a, const SDL_Rect& b) { return SDL_HasIntersection(&a, &b) == SDL_TRUE; }
+
+// The area the command draws on, clipped to the surface (empty when it draws nothing).
+SDL_Rect Etendue(const Commande& c, const Liste& liste) {
+    SDL_Rect e{0, 0, 0, 0};
+    switch (c.sorte) {
+        case Sorte::Image:
+            if (const interne::Slot* slot = interne::SlotImage(c.a, c.b); slot && slot->image)
+                e = {c.x, c.y, slot->image->w, slot->image->h};
+            break;
+        case Sorte::ImageEtiree: e = {c.x, c.y, c.largeur, c.hauteur}; break;
+        case Sorte::Texte:
+            if (SDL_Surface* rendu = RenduTexte(c, liste)) e = {c.x, c.y, rendu->w, rendu->h};
+            break;
+        case Sorte::Rectangle:
+        case Sorte::Ellipse:
+            e = {std::min(c.x, c.largeur), std::min(c.y, c.hauteur), std::abs(c.largeur - c.x) + 1, std::abs(c.hauteur - c.y) + 1};
+            break;
+    }
+    const SDL_Rect tout{0, 0, surface->w, surface->h};
+    SDL_Rect dedans{0, 0, 0, 0};
+    if (!SDL_IntersectRect(&e, &tout, &dedans)) return {0, 0, 0, 0};
+    return dedans;
+}
+
+// Two commands draw the same thing; a text is compared by its characters, wherever they lie in
+// the frame's text buffer.
+bool Pareilles(const Commande& a, const Liste& la, const Commande& b, const Liste& lb) {
+    if (a.sorte != Sorte::Texte || b.sorte != Sorte::Texte) return std::memcmp(&a, &b, sizeof(Commande)) == 0;
+    return a.x == b.x && a.y == b.y && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && la.Texte(a) == lb.Texte(b);
+}
+
+// The area where the current frame differs from the previous one, with the current frame's
+// extents filled in; the whole surface when the two frames are not command for command alike.
+SDL_Rect ZoneChangee() {
+    const SDL_Rect tout{0, 0, surface->w, surface->h};
+    std::vector<SDL_Rect>& etendues = courante.etendues;
+    const std::size_t n = courante.commandes.size();
+    const bool comparable = precedenteValide && n == precedente.commandes.size();
+    SDL_Rect zone{0, 0, 0, 0};
+    for (std::size_t i = 0; i < n; ++i) {
+        const Commande& c = courante.commandes[i];
+        if (comparable && Pareilles(c, courante, precedente.commandes[i], precedente)) {
+            etendues.push_back(precedente.etendues[i]);
+        } else {
+            etendues.push_back(Etendue(c, courante));
+            if (comparable) zone = Union(zone, Union(etendues.back(), precedente.etendues[i]));
+        }
+    }
+    if (!comparable) return tout;
+    // A stretched picture is filtered across its whole target, so it is redrawn whole or not at
+    // all: the zone grows to take in each one it touches.
+    for (bool agrandie = true; agrandie && !SDL_RectEmpty(&zone);) {
+        agrandie = false;
+        for (std::size_t i = 0; i < n; ++i) {
+            const SDL_Rect& e = etendues[i];
+            if (courante.commandes[i].sorte != Sorte::ImageEtiree || !Coupe(e, zone)) continue;
+            const SDL_Rect u = Union(zone, e);
+            if (u.x != zone.x || u.y != zone.y || u.w != zone.w || u.h != zone.h) zone = u, agrandie = true;
+        }
+    }
+    return zone;
 }
 
 std::int32_t VersionSlot(int collection, int indice) {
@@ -220,17 +306,54 @@ void Presente() {
         courante.Vide();
         return;
     }
-    for (const Commande& c : courante.commandes) Execute(c);
-    interne::ImageSuivanteTextes();
-    dessinee = true;
-    interne::AfficheDansFenetre(surface);
+    const SDL_Rect zone = ZoneChangee();
+    if (!SDL_RectEmpty(&zone)) {
+        SDL_SetClipRect(surface, &zone);
+        for (std::size_t i = 0; i < courante.commandes.size(); ++i)
+            if (Coupe(courante.etendues[i], zone)) Execute(courante.commandes[i], courante);
+        SDL_SetClipRect(surface, nullptr);
+        interne::ImageSuivanteTextes();
+        dessinee = true;
+        interne::AfficheDansFenetre(surface, &zone);
+        derniereRasterisee = true;
+    }
     std::swap(courante, precedente);
     courante.Vide();
     precedenteValide = true;
-    derniereRasterisee = true;
 }
 
 bool DernierePresentationRasterisee() { return derniereRasterisee; }
+
+bool RedessinCompletIdentique() {
+    if (!surface || !precedenteValide) return true;
+    // A picture loaded since the frame drew it: the next frame draws it anew, whatever it covers.
+    for (const Commande& c : precedente.commandes)
+        if ((c.sorte == Sorte::Image || c.sorte == Sorte::ImageEtiree) && c.c != VersionSlot(c.a, c.b)) return true;
+    // Only pixels under an opaque picture are the frame's own: elsewhere a text or an outline
+    // lands on whatever the surface held, and drawing it twice is not drawing it once.
+    const std::size_t largeur = static_cast<std::size_t>(surface->w), hauteur = static_cast<std::size_t>(surface->h);
+    std::vector<std::uint8_t> couverts(largeur * hauteur, 0);
+    for (std::size_t i = 0; i < precedente.commandes.size(); ++i) {
+        const Commande& c = precedente.commandes[i];
+        const interne::Slot* slot = interne::SlotImage(c.a, c.b);
+        const bool opaque = (c.sorte == Sorte::Image && slot && slot->image && !slot->transparente) ||
+                            (c.sorte == Sorte::ImageEtiree && slot && slot->image);
+        if (!opaque) continue;
+        const SDL_Rect& e = precedente.etendues[i];
+        for (int y = e.y; y < e.y + e.h; ++y)
+            std::fill_n(couverts.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * largeur + static_cast<std::size_t>(e.x)), e.w, 1);
+    }
+    std::vector<std::uint32_t> avant;
+    avant.reserve(largeur * hauteur);
+    for (int y = 0; y < surface->h; ++y) avant.insert(avant.end(), Ligne(y), Ligne(y) + surface->w);
+    for (const Commande& c : precedente.commandes) Execute(c, precedente);
+    bool identique = true;
+    for (std::size_t y = 0; y < hauteur; ++y) {
+        const std::uint32_t* ligne = Ligne(static_cast<int>(y));
+        for (std::size_t x = 0, i = y * largeur; x < largeur; ++x, ++i) identique &= !couverts[i] || avant[i] == ligne[x];
+    }
+    return identique;
+}
 
 void InvalideSurface() { precedenteValide = false; }
 

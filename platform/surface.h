@@ -33,6 +33,9 @@ void DessineEllipse(int x1, int y1, int x2, int y2, Couleur stylo);
 void Presente();
 // Whether the last Presente() rasterised (false when it skipped an identical frame).
 bool DernierePresentationRasterisee();
+// Rasterises the last frame's whole drawing again over the surface, and says whether every pixel
+// came out as the frame had left it (for tests: a frame redraws only what changed).
+bool RedessinCompletIdentique();
 // Forgets the previous frame so that the next Presente() rasterises (after the window is restored).
 void InvalideSurface();
 

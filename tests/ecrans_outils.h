@@ -39,9 +39,11 @@ protected:
         setenv("HOME", ancienneMaison.c_str(), 1);
     }
 
-    // One frame of 10 ms, with the one-second game clock ticking while it runs.
+    // One frame of 10 ms, with the one-second game clock ticking while it runs. The frame
+    // redraws only what changed, which must look as drawing it whole would.
     void Image() {
         DXTimer1Timer();
+        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << "image " << ++imagesJouees;
         plateforme::AvanceHorloge(10);
         if (Etat.HorlogeActive && ++imagesDepuisSeconde == 100) {
             imagesDepuisSeconde = 0;
@@ -87,6 +89,7 @@ protected:
     std::string maison;
     std::string ancienneMaison;
     int imagesDepuisSeconde = 0;
+    int imagesJouees = 0;
 };
 
 }  // namespace test

@@ -240,4 +240,80 @@ TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {
     EXPECT_EQ(capture.rgb[(10 * 1244 + 11) * 3], 255);
 }
 
+// A frame redraws only where it differs from the last one: the result must be, pixel for pixel,
+// what drawing the whole frame gives, whatever changed and whatever lies under and over it.
+TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "fond.bmp", Degrade(1244, 700)));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 1, dossier + "fond.bmp", erreur)) << erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "carte.bmp", Degrade(71, 96)));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 2, dossier + "carte.bmp", erreur)) << erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Motif()));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 3, dossier + "motif.bmp", erreur)) << erreur;
+    plateforme::DefinirTransparence(Collection, 3, true);
+    ImageRGB bordee = Degrade(71, 96);  // a card whose border is the key colour
+    for (int y = 0; y < 96; ++y)
+        for (int x = 0; x < 71; ++x)
+            if (x < 3 || y < 3 || x > 67 || y > 92) {
+                const auto i = static_cast<std::size_t>(3 * (y * 71 + x));
+                bordee.rgb[i] = bordee.rgb[i + 1] = 0, bordee.rgb[i + 2] = 255;
+            }
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bordee.bmp", bordee));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 4, dossier + "bordee.bmp", erreur)) << erreur;
+    plateforme::DefinirTransparence(Collection, 4, true);
+    struct Variante {
+        int carteX = 300;
+        const char* horloge = "0:59";
+        int cadreX = 600;
+        int portraitX = 900;
+        bool motif = true;
+        const char* pile = "As";
+    };
+    // A background, cards, a keyed picture, the clock's text over a card, outlines and a small
+    // stretched portrait the clock's text runs into; then a pile where a text changes over a
+    // keyed card, a stretched picture and an outline that a later card covers in part: what the
+    // change does not reach must stay as that card left it.
+    const auto image = [](const Variante& v) {
+        plateforme::DessineImage(Collection, 1, 0, 0);
+        plateforme::DessineImage(Collection, 2, 280, 120);
+        plateforme::DessineImage(Collection, 2, v.carteX, 140);
+        if (v.motif) plateforme::DessineImage(Collection, 3, v.carteX + 3, 150);
+        plateforme::DessineImageEtiree(Collection, 2, v.portraitX, 20, 33, 45);
+        plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 0}, 870, 30, v.horloge);
+        plateforme::DessineTexte(plateforme::Police::System, 11, false, Couleur{0, 0, 0}, 290, 200, v.horloge);
+        plateforme::DessineRectangle(v.cadreX, 300, v.cadreX + 80, 380, Couleur{255, 0, 0});
+        plateforme::DessineEllipse(v.cadreX + 5, 305, v.cadreX + 75, 375, Couleur{0, 255, 0});
+        plateforme::DessineImage(Collection, 4, 700, 450);
+        plateforme::DessineImageEtiree(Collection, 2, 720, 460, 40, 50);
+        plateforme::DessineRectangle(695, 445, 775, 550, Couleur{255, 0, 255});
+        plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 255}, 702, 452, v.pile);
+        plateforme::DessineImage(Collection, 1, 740, 500);
+        plateforme::Presente();
+    };
+    struct Cas {
+        const char* nom;
+        Variante apres;
+        bool rasterisee;
+    };
+    const Cas cas[] = {
+        {"rien ne change", {}, false},
+        {"l'horloge passe à 1:00", {300, "1:00"}, true},
+        {"l'horloge s'allonge jusqu'au portrait", {300, "10:00:00"}, true},
+        {"une carte glisse sur une autre", {317}, true},
+        {"une carte sort en partie de la table", {1200}, true},
+        {"les contours bougent", {300, "0:59", 611}, true},
+        {"le portrait bouge", {300, "0:59", 600, 880}, true},
+        {"une image de moins", {300, "0:59", 600, 900, false}, true},
+        {"le texte de la pile change", {300, "0:59", 600, 900, true, "Roi 10"}, true},
+    };
+    for (const Cas& c : cas) {
+        image(Variante{});
+        image(c.apres);
+        EXPECT_EQ(plateforme::DernierePresentationRasterisee(), c.rasterisee) << c.nom;
+        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom;
+        image(Variante{});
+        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << ", puis retour";
+    }
+}
+
 }  // namespace
