@@ -1,5 +1,6 @@
 // One whole frame of the frame loop on a dealt classic table: while five cards are dragged (every
-// frame differs and is rasterised), and idle (every frame repeats the last one).
+// frame differs and is rasterised), idle (every frame repeats the last one), and at rest when the
+// game clock's second ticks (only its text changes).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "library/chargement.h"
 #include "library/remises.h"
 #include "library/textes.h"
+#include "model/score.h"
 #include "model/table.h"
 #include "platform/chemins.h"
 #include "platform/fichiers.h"
@@ -110,5 +112,24 @@ void BM_ImageInactive(benchmark::State& state) {
     state.counters["rasterisees"] = benchmark::Counter(static_cast<double>(rasterisees), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_ImageInactive)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
+
+// The one frame a second that a table at rest draws while its clock runs.
+void BM_SecondeDHorloge(benchmark::State& state) {
+    if (!TableDonnee(state)) return;
+    if (!Etat.HorlogeActive) {
+        state.SkipWithError("l'horloge de la partie ne tourne pas");
+        return;
+    }
+    Jeu.LimiteTemps = 3600;  // the longest duration: the game is not lost on the way
+    std::int64_t rasterisees = 0;
+    for (auto _ : state) {
+        if (TempsEcoule.Minutes == 59) TempsEcoule = TTempsEcoule{};
+        TopHorloge();
+        DXTimer1Timer();
+        rasterisees += plateforme::DernierePresentationRasterisee() ? 1 : 0;
+    }
+    state.counters["rasterisees"] = benchmark::Counter(static_cast<double>(rasterisees), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_SecondeDHorloge)->Unit(benchmark::kMicrosecond)->Repetitions(9)->ReportAggregatesOnly(true);
 
 }  // namespace

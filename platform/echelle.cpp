@@ -36,10 +36,10 @@ void VersSurface(const Cadre& cadre, int largeurSurface, int hauteurSurface, int
 
 Cadre ZoneDansFenetre(const Cadre& cadre, int largeurSurface, int hauteurSurface, const Cadre& zone) {
     if (largeurSurface <= 0 || hauteurSurface <= 0) return {};
-    // A filtered window pixel mixes the surface pixels around the point it maps to: one more
-    // window pixel than the scale gives on each side covers them, rounding included.
-    constexpr std::int64_t Marge = 2;
+    // A filtered window pixel mixes the two surface pixels around the point it maps to: the
+    // window pixels of one surface pixel more on each side, and one for rounding, cover them.
     const std::int64_t lc = cadre.largeur, hc = cadre.hauteur;
+    const std::int64_t Marge = 1 + std::max((lc + largeurSurface - 1) / largeurSurface, (hc + hauteurSurface - 1) / hauteurSurface);
     const std::int64_t x0 = std::max<std::int64_t>(0, zone.x * lc / largeurSurface - Marge);
     const std::int64_t y0 = std::max<std::int64_t>(0, zone.y * hc / hauteurSurface - Marge);
     const std::int64_t x1 = std::min<std::int64_t>(lc, ((zone.x + zone.largeur) * lc + largeurSurface - 1) / largeurSurface + Marge);
