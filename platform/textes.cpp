@@ -8,11 +8,14 @@
 #include <array>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <future>
+#include <iterator>
 #include <map>
 #include <string>
 #include <utility>
 #include <tuple>
+#include <vector>
 
 #include "platform/bibliotheque_differee.h"
 #include "platform/encodage.h"
@@ -102,7 +105,7 @@ void SignalePoliceAbsente(const std::string& fichier, const char* erreur) {
 struct FonctionsPolices {
     decltype(&TTF_WasInit) WasInit;
     decltype(&TTF_Init) Init;
-    decltype(&TTF_OpenFontDPI) OpenFontDPI;
+    decltype(&TTF_OpenFontDPIRW) OpenFontDPIRW;
     decltype(&TTF_CloseFont) CloseFont;
     decltype(&TTF_RenderUTF8_Blended) RenderUTF8_Blended;
     decltype(&TTF_SizeUTF8) SizeUTF8;
@@ -114,7 +117,7 @@ const FonctionsPolices* Ttf() {
     static const bool complet = [] {
         FonctionsPolices& f = fonctions;
         const bool ok = bibliotheque.Charge(f.WasInit, "TTF_WasInit") && bibliotheque.Charge(f.Init, "TTF_Init") &&
-                        bibliotheque.Charge(f.OpenFontDPI, "TTF_OpenFontDPI") &&
+                        bibliotheque.Charge(f.OpenFontDPIRW, "TTF_OpenFontDPIRW") &&
                         bibliotheque.Charge(f.CloseFont, "TTF_CloseFont") &&
                         bibliotheque.Charge(f.RenderUTF8_Blended, "TTF_RenderUTF8_Blended") &&
                         bibliotheque.Charge(f.SizeUTF8, "TTF_SizeUTF8");
@@ -124,6 +127,26 @@ const FonctionsPolices* Ttf() {
         return ok;
     }();
     return complet ? &fonctions : nullptr;
+}
+
+// The font files' bytes, read once: the font library then takes its glyphs and tables from
+// memory, so a new text (the clock's, every second) reads no file. Declared before the open
+// fonts, which use them until they are closed.
+std::map<std::string, std::vector<char>> octetsPolices;
+
+// A stream over the file's bytes; nullptr when it cannot be read.
+SDL_RWops* FluxPolice(const std::string& fichier) {
+    auto it = octetsPolices.find(fichier);
+    if (it == octetsPolices.end()) {
+        std::ifstream f(fichier, std::ios::binary);
+        std::vector<char> octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (f.bad() || octets.empty()) {
+            SDL_SetError("fichier illisible");
+            return nullptr;
+        }
+        it = octetsPolices.emplace(fichier, std::move(octets)).first;
+    }
+    return SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
 }
 
 // The fonts stay open for the life of the process and are closed with it.
@@ -145,7 +168,8 @@ TTF_Font* ObtientPolice(int police, int taille, bool gras) {
     const FonctionsPolices* ttf = Ttf();
     if (!ttf || (!ttf->WasInit() && ttf->Init() != 0)) return nullptr;
     const std::string& fichier = FichierPolice(police, gras);
-    TTF_Font* font = fichier.empty() ? nullptr : ttf->OpenFontDPI(fichier.c_str(), taille, Dpi, Dpi);
+    SDL_RWops* flux = fichier.empty() ? nullptr : FluxPolice(fichier);
+    TTF_Font* font = flux ? ttf->OpenFontDPIRW(flux, 1, taille, Dpi, Dpi) : nullptr;
     if (!font) SignalePoliceAbsente(fichier, SDL_GetError());
     polices.ouvertes.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
     return font;
