@@ -4,8 +4,9 @@
 # (voluntary context switches of all its threads, from /proc: each is a sleep that ended; a
 # preemption by another busy program is no wake-up), and the time from launch to the first
 # painted window (viewable, and five rows across it no longer all one colour). The same figures for
-# GNOME Aisleriot when it is installed, measured in the same run for comparison. Start-up is the
-# median of three starts after an untimed first one, which builds the caches of a fresh home.
+# GNOME Aisleriot when it is installed, measured in the same run for comparison, at rest before
+# and after its clock starts (with the first move). Start-up is the median of three starts after
+# an untimed first one, which builds the caches of a fresh home.
 #
 #   bench/repos_et_demarrage.sh [build folder] [seconds]      (defaults: build, 10)
 #
@@ -91,26 +92,27 @@ demarre() {
   done
 }
 
-TOPS=$(getconf CLK_TCK)
-temps() { awk '{print $14 + $15}' "/proc/$PID_PROG/stat"; }
-# Voluntary switches per thread, "tid count" lines. A thread that ends takes its count with it (the
-# sound device's thread ends 3 s after the last sound), so totals are compared thread by thread.
-commutations() {
-  for f in /proc/"$PID_PROG"/task/*/status; do
-    awk -v tid="$(basename "$(dirname "$f")")" '/^voluntary_ctxt_switches/ { print tid, $2 }' "$f" 2>/dev/null
+# Per thread, "tid voluntary-switches nanoseconds-on-a-core" lines (the scheduler's own count, finer
+# than the clock ticks of /proc/pid/stat). A thread that ends takes its counts with it (the sound
+# device's thread ends 3 s after the last sound), so totals are compared thread by thread.
+compteurs() {
+  local f tid
+  for f in /proc/"$PID_PROG"/task/*; do
+    tid=$(basename "$f")
+    echo "$tid $(awk '/^voluntary_ctxt_switches/ { print $2 }' "$f/status" 2>/dev/null) $(awk '{ print $1 }' "$f/schedstat" 2>/dev/null)"
   done
 }
-# Share of a core and wake-ups per second over DUREE seconds: the switches of threads alive at the
+# Share of a core and wake-ups per second over DUREE seconds: the counts of threads alive at the
 # end, less what those already alive at the start had then.
 repos() {
-  local t0 h0 t1 h1
-  t0=$(temps); commutations >"$TEMP/avant"; h0=$(maintenant)
+  local h0 h1
+  compteurs >"$TEMP/avant"; h0=$(maintenant)
   sleep "$DUREE"
-  t1=$(temps); commutations >"$TEMP/apres"; h1=$(maintenant)
-  awk -v t=$((t1 - t0)) -v hz="$TOPS" -v a="$h0" -v b="$h1" '
-    FNR == NR { avant[$1] = $2; next }
-    { c += $2 - ($1 in avant ? avant[$1] : 0) }
-    END { printf "%.1f %% d un coeur, %.1f reveils/s", 100 * t / hz / (b - a), c / (b - a) }' "$TEMP/avant" "$TEMP/apres"
+  compteurs >"$TEMP/apres"; h1=$(maintenant)
+  awk -v a="$h0" -v b="$h1" '
+    FNR == NR { commut[$1] = $2; ns[$1] = $3; next }
+    { c += $2 - ($1 in commut ? commut[$1] : 0); t += $3 - ($1 in ns ? ns[$1] : 0) }
+    END { printf "%.2f %% d un coeur, %.1f reveils/s", 100 * t / 1e9 / (b - a), c / (b - a) }' "$TEMP/avant" "$TEMP/apres"
 }
 
 # The first start of a program in a fresh home builds caches (fonts, settings) that a player's
@@ -147,6 +149,13 @@ if [ -n "$SOL" ]; then
   demarre "$SOL"
   sleep 6
   echo "  table distribuee : $(repos)"
+  # Its clock starts with the first move: a few presses over the stock and the first columns.
+  fenetre=$(xdotool search --onlyvisible --pid "$PID_PROG" 2>/dev/null | head -1)
+  for x in 60 100 140; do
+    for y in 100 140 180 220; do xdotool mousemove --window "$fenetre" "$x" "$y" click 1; sleep 0.3; done
+  done
+  sleep 2
+  echo "  apres quelques coups, horloge en marche : $(repos)"
   arrete
 else
   echo "GNOME Aisleriot n'est pas installe : pas de comparaison"
