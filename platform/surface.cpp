@@ -333,6 +333,7 @@ bool RedessinCompletIdentique() {
     // lands on whatever the surface held, and drawing it twice is not drawing it once.
     const std::size_t largeur = static_cast<std::size_t>(surface->w), hauteur = static_cast<std::size_t>(surface->h);
     std::vector<std::uint8_t> couverts(largeur * hauteur, 0);
+    bool toutCouvert = false;
     for (std::size_t i = 0; i < precedente.commandes.size(); ++i) {
         const Commande& c = precedente.commandes[i];
         const interne::Slot* slot = interne::SlotImage(c.a, c.b);
@@ -340,7 +341,8 @@ bool RedessinCompletIdentique() {
                             (c.sorte == Sorte::ImageEtiree && slot && slot->image);
         if (!opaque) continue;
         const SDL_Rect& e = precedente.etendues[i];
-        for (int y = e.y; y < e.y + e.h; ++y)
+        toutCouvert |= e.w == surface->w && e.h == surface->h;
+        for (int y = e.y; y < e.y + e.h && !toutCouvert; ++y)
             std::fill_n(couverts.begin() + static_cast<std::ptrdiff_t>(static_cast<std::size_t>(y) * largeur + static_cast<std::size_t>(e.x)), e.w, 1);
     }
     std::vector<std::uint32_t> avant;
@@ -348,9 +350,14 @@ bool RedessinCompletIdentique() {
     for (int y = 0; y < surface->h; ++y) avant.insert(avant.end(), Ligne(y), Ligne(y) + surface->w);
     for (const Commande& c : precedente.commandes) Execute(c, precedente);
     bool identique = true;
-    for (std::size_t y = 0; y < hauteur; ++y) {
+    for (std::size_t y = 0; y < hauteur && identique; ++y) {
         const std::uint32_t* ligne = Ligne(static_cast<int>(y));
-        for (std::size_t x = 0, i = y * largeur; x < largeur; ++x, ++i) identique &= !couverts[i] || avant[i] == ligne[x];
+        const std::uint32_t* attendue = avant.data() + y * largeur;
+        if (toutCouvert) {
+            identique = std::memcmp(ligne, attendue, largeur * sizeof(std::uint32_t)) == 0;
+            continue;
+        }
+        for (std::size_t x = 0; x < largeur; ++x) identique &= !couverts[y * largeur + x] || attendue[x] == ligne[x];
     }
     return identique;
 }

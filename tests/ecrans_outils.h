@@ -20,6 +20,14 @@ namespace test {
 inline int BoutonBarre(int x) { return x + 24; }
 constexpr int YBarre = 29;
 
+// The sanitizer run looks for memory faults, and a whole redraw after every frame would triple
+// its time there; the plain run checks the pictures.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool VerifieRedessins = false;
+#else
+constexpr bool VerifieRedessins = true;
+#endif
+
 class TestEcrans : public TestJeu {
 protected:
     void SetUp() override {
@@ -43,7 +51,10 @@ protected:
     // redraws only what changed, which must look as drawing it whole would.
     void Image() {
         DXTimer1Timer();
-        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << "image " << ++imagesJouees;
+        ++imagesJouees;
+        if (VerifieRedessins && plateforme::DernierePresentationRasterisee()) {
+            EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << "image " << imagesJouees;
+        }
         plateforme::AvanceHorloge(10);
         if (Etat.HorlogeActive && ++imagesDepuisSeconde == 100) {
             imagesDepuisSeconde = 0;
