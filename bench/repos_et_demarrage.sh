@@ -3,7 +3,8 @@
 # running) and on the title's empty table, the share of a core and the wake-ups per second
 # (voluntary context switches of all its threads, from /proc: each is a sleep that ended; a
 # preemption by another busy program is no wake-up), and the time from launch to the first
-# painted window (viewable, and five rows across it no longer all one colour). The same figures for
+# painted window (viewable, and five rows across it no longer all one colour); at rest also with
+# the window grown to the whole 2560 x 1440 screen, where the picture is stretched. The same figures for
 # GNOME Aisleriot when it is installed, measured in the same run for comparison, at rest before
 # and after its clock starts (with the first move). Start-up is the median of three starts after
 # an untimed first one, which builds the caches of a fresh home.
@@ -42,7 +43,7 @@ trap nettoie EXIT
 
 ECRAN=70
 while [ -e "/tmp/.X11-unix/X$ECRAN" ] || [ -e "/tmp/.X$ECRAN-lock" ]; do ECRAN=$((ECRAN + 1)); done
-Xvfb ":$ECRAN" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$ECRAN" -screen 0 2560x1440x24 -nolisten tcp >/dev/null 2>&1 &
 PID_X=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$ECRAN" ] && break; sleep 0.1; done
 export DISPLAY=":$ECRAN"
@@ -115,6 +116,14 @@ repos() {
     END { printf "%.2f %% d un coeur, %.1f reveils/s", 100 * t / 1e9 / (b - a), c / (b - a) }' "$TEMP/avant" "$TEMP/apres"
 }
 
+# The program's window grown to the whole screen; the measure starts once it has settled.
+agrandit() {
+  local fenetre
+  fenetre=$(xdotool search --onlyvisible --pid "$PID_PROG" 2>/dev/null | head -1)
+  [ -n "$fenetre" ] && xdotool windowsize "$fenetre" 2560 1440
+  sleep 3
+}
+
 # The first start of a program in a fresh home builds caches (fonts, settings) that a player's
 # later starts find made: one start is let through untimed, then MS := the median of three.
 demarrage_median() {
@@ -134,7 +143,10 @@ echo "  premiere image d'une partie (--niveau) : $MS ms (mediane de $MESURES)"
 demarre "$CONSTRUCTION/valmorette" --graine 3 --niveau "$NIVEAU"
 sleep 6  # the deal; the clock then runs
 echo "  table distribuee, horloge en marche : $(repos)"
+agrandit
+echo "  la meme dans une fenetre de 2560 x 1440 : $(repos)"
 arrete
+rm -f "$TEMP/home/.local/share/valmorette/CFG/fenetre.ini"  # the next starts at the first size
 demarrage_median "$CONSTRUCTION/valmorette"
 echo "  premiere image (titre) : $MS ms (mediane de $MESURES)"
 demarre "$CONSTRUCTION/valmorette"
@@ -156,6 +168,8 @@ if [ -n "$SOL" ]; then
   done
   sleep 2
   echo "  apres quelques coups, horloge en marche : $(repos)"
+  agrandit
+  echo "  la meme dans une fenetre de 2560 x 1440 : $(repos)"
   arrete
 else
   echo "GNOME Aisleriot n'est pas installe : pas de comparaison"

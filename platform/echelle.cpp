@@ -34,20 +34,6 @@ void VersSurface(const Cadre& cadre, int largeurSurface, int hauteurSurface, int
     y = static_cast<int>(std::clamp<std::int64_t>(y < cadre.y ? 0 : sy, 0, hauteurSurface - 1));
 }
 
-Cadre ZoneDansFenetre(const Cadre& cadre, int largeurSurface, int hauteurSurface, const Cadre& zone) {
-    if (largeurSurface <= 0 || hauteurSurface <= 0) return {};
-    // A filtered window pixel mixes the two surface pixels around the point it maps to: the
-    // window pixels of one surface pixel more on each side, and one for rounding, cover them.
-    const std::int64_t lc = cadre.largeur, hc = cadre.hauteur;
-    const std::int64_t Marge = 1 + std::max((lc + largeurSurface - 1) / largeurSurface, (hc + hauteurSurface - 1) / hauteurSurface);
-    const std::int64_t x0 = std::max<std::int64_t>(0, zone.x * lc / largeurSurface - Marge);
-    const std::int64_t y0 = std::max<std::int64_t>(0, zone.y * hc / hauteurSurface - Marge);
-    const std::int64_t x1 = std::min<std::int64_t>(lc, ((zone.x + zone.largeur) * lc + largeurSurface - 1) / largeurSurface + Marge);
-    const std::int64_t y1 = std::min<std::int64_t>(hc, ((zone.y + zone.hauteur) * hc + hauteurSurface - 1) / hauteurSurface + Marge);
-    if (x1 <= x0 || y1 <= y0) return {};
-    return {cadre.x + static_cast<int>(x0), cadre.y + static_cast<int>(y0), static_cast<int>(x1 - x0), static_cast<int>(y1 - y0)};
-}
-
 void TailleQuiTient(int largeurSurface, int hauteurSurface, int largeurMax, int hauteurMax, int& largeur, int& hauteur) {
     const Cadre c = CadreAffichage(std::min(largeurMax, largeurSurface), std::min(hauteurMax, hauteurSurface),
                                    largeurSurface, hauteurSurface);

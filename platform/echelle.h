@@ -15,10 +15,6 @@ Cadre CadreAffichage(int largeurFenetre, int hauteurFenetre, int largeurSurface,
 // so a drag that strays onto a bar keeps its packet on the table.
 void VersSurface(const Cadre& cadre, int largeurSurface, int hauteurSurface, int& x, int& y);
 
-// The window pixels showing the surface's zone (x, y, largeur, hauteur), taking in the pixels
-// that filtering blends with its edges; within the frame.
-Cadre ZoneDansFenetre(const Cadre& cadre, int largeurSurface, int hauteurSurface, const Cadre& zone);
-
 // The largest size of the surface's proportions that fits within (largeurMax, hauteurMax),
 // never larger than the surface itself.
 void TailleQuiTient(int largeurSurface, int hauteurSurface, int largeurMax, int hauteurMax, int& largeur, int& hauteur);

@@ -4,9 +4,12 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstring>
+#include <vector>
 
 #include "platform/echelle.h"
 #include "platform/encodage.h"
+#include "platform/etirement.h"
 #include "platform/interne.h"
 #include "platform/sons.h"
 #include "platform/surface.h"
@@ -41,6 +44,18 @@ bool fermetureDemandee = false;
 std::uint64_t debutMesure = 0;
 int imagesDepuisMesure = 0;
 int imagesParSeconde = 0;
+
+// The tables of the stretch to the window's size, built again only when a size changes.
+Etirement etirement;
+
+// Our stretch reads and writes 32-bit pixels with red, green and blue in the low three bytes;
+// a window of any other layout gets SDL's whole stretch.
+bool EtirableParTables(const SDL_Surface* surface, const SDL_Surface* ecran) {
+    const auto rgb32 = [](const SDL_PixelFormat* f) {
+        return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
+    };
+    return rgb32(surface->format) && rgb32(ecran->format) && surface->pitch % 4 == 0 && ecran->pitch % 4 == 0;
+}
 
 std::uint64_t Maintenant() { return SDL_GetTicks64(); }
 
@@ -250,6 +265,8 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
         return;
     }
     SDL_Rect cible{cadre.x, cadre.y, cadre.largeur, cadre.hauteur};
+    const bool parTables = EtirableParTables(surface, ecran);
+    if (!parTables) zone = nullptr;
     if (!zone) {
         const Uint32 noir = SDL_MapRGB(ecran->format, 0, 0, 0);
         // The bars: left and right, or above and below.
@@ -260,16 +277,29 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
         for (const SDL_Rect& b : barres)
             if (b.w > 0 && b.h > 0) SDL_FillRect(ecran, &b, noir);
     }
-    // The whole picture is stretched again, since a filtered part would not join its
-    // neighbours to the pixel; only the window's pixels over the zone are sent.
-    if (SDL_SoftStretchLinear(surface, nullptr, ecran, &cible) != 0) SDL_BlitScaled(surface, nullptr, ecran, &cible);
+    if (!parTables) {
+        if (SDL_SoftStretchLinear(surface, nullptr, ecran, &cible) != 0) SDL_BlitScaled(surface, nullptr, ecran, &cible);
+        SDL_UpdateWindowSurface(fenetre);
+        return;
+    }
+    // Only the window pixels that depend on the changed zone are computed and sent: with the
+    // whole window's tables they come out as a whole stretch would make them.
+    if (!etirement.PretPour(surface->w, surface->h, cible.w, cible.h))
+        etirement.Prepare(surface->w, surface->h, cible.w, cible.h);
+    const Cadre z = zone ? etirement.ZoneCible({zone->x, zone->y, zone->w, zone->h}) : Cadre{0, 0, cible.w, cible.h};
+    if (z.largeur <= 0 || z.hauteur <= 0) return;
+    if (SDL_MUSTLOCK(ecran) && SDL_LockSurface(ecran) != 0) return;
+    const int pasEcran = ecran->pitch / 4;
+    etirement.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4,
+                    static_cast<std::uint32_t*>(ecran->pixels) + static_cast<std::ptrdiff_t>(cible.y) * pasEcran + cible.x,
+                    pasEcran, z);
+    if (SDL_MUSTLOCK(ecran)) SDL_UnlockSurface(ecran);
     if (!zone) {
         SDL_UpdateWindowSurface(fenetre);
         return;
     }
-    const Cadre z = ZoneDansFenetre(cadre, surface->w, surface->h, {zone->x, zone->y, zone->w, zone->h});
-    const SDL_Rect envoi{z.x, z.y, z.largeur, z.hauteur};
-    if (envoi.w > 0 && envoi.h > 0) SDL_UpdateWindowSurfaceRects(fenetre, &envoi, 1);
+    const SDL_Rect envoi{cible.x + z.x, cible.y + z.y, z.largeur, z.hauteur};
+    SDL_UpdateWindowSurfaceRects(fenetre, &envoi, 1);
 }
 
 bool FenetreMinimisee() { return fenetre && minimisee; }
@@ -421,6 +451,33 @@ void MinimiseFenetre() {
 
 void RestaureFenetre() {
     if (fenetre) SDL_RestoreWindow(fenetre);
+}
+
+bool FenetreMontreLaSurfaceEntiere() {
+    SDL_Surface* surface = interne::SurfaceDessin();
+    SDL_Surface* ecran = fenetre ? SDL_GetWindowSurface(fenetre) : nullptr;
+    if (!surface || !ecran || minimisee || !EtirableParTables(surface, ecran)) return true;
+    std::vector<std::uint32_t> attendue(static_cast<std::size_t>(ecran->w) * static_cast<std::size_t>(ecran->h), 0);
+    if (ecran->w == surface->w && ecran->h == surface->h) {
+        for (int y = 0; y < surface->h; ++y)
+            std::memcpy(attendue.data() + static_cast<std::ptrdiff_t>(y) * ecran->w,
+                        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
+                        static_cast<std::size_t>(surface->w) * sizeof(std::uint32_t));
+    } else {
+        Etirement entier;
+        entier.Prepare(surface->w, surface->h, cadre.largeur, cadre.hauteur);
+        entier.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4,
+                     attendue.data() + static_cast<std::ptrdiff_t>(cadre.y) * ecran->w + cadre.x, ecran->w,
+                     {0, 0, cadre.largeur, cadre.hauteur});
+    }
+    for (int y = 0; y < ecran->h; ++y) {
+        const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) +
+                                                                  static_cast<std::ptrdiff_t>(y) * ecran->pitch);
+        for (int x = 0; x < ecran->w; ++x)
+            if ((ligne[x] ^ attendue[static_cast<std::size_t>(y) * static_cast<std::size_t>(ecran->w) + static_cast<std::size_t>(x)]) & 0xFFFFFFu)
+                return false;
+    }
+    return true;
 }
 
 }  // namespace plateforme

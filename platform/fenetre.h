@@ -69,6 +69,9 @@ void DefinirCurseurMain(bool main);
 void DemandeFermeture();
 bool FermetureDemandee();
 void MinimiseFenetre();
+// Stretches the whole surface again and says whether the window showed exactly that, bars
+// included (for tests: a frame computes only the window pixels its change reaches).
+bool FenetreMontreLaSurfaceEntiere();
 void RestaureFenetre();
 
 }  // namespace plateforme

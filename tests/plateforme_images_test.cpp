@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "platform/fenetre.h"
 #include "platform/fichiers.h"
 #include "platform/images.h"
 #include "platform/prechargement.h"
 #include "platform/surface.h"
+#include "platform/systeme.h"
 #include "tests/outils_test.h"
 
 namespace {
@@ -306,14 +308,29 @@ TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat)
         {"une image de moins", {300, "0:59", 600, 900, false}, true},
         {"le texte de la pile change", {300, "0:59", 600, 900, true, "Roi 10"}, true},
     };
-    for (const Cas& c : cas) {
-        image(Variante{});
-        image(c.apres);
-        EXPECT_EQ(plateforme::DernierePresentationRasterisee(), c.rasterisee) << c.nom;
-        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom;
-        image(Variante{});
-        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << ", puis retour";
+    const auto joueLesCas = [&](const std::string& fenetre) {
+        for (const Cas& c : cas) {
+            image(Variante{});
+            image(c.apres);
+            EXPECT_EQ(plateforme::DernierePresentationRasterisee(), c.rasterisee) << c.nom << fenetre;
+            EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << fenetre;
+            EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere()) << c.nom << fenetre;
+            image(Variante{});
+            EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << ", puis retour" << fenetre;
+            EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere()) << c.nom << ", puis retour" << fenetre;
+        }
+    };
+    joueLesCas("");
+    // In a window of another size only the window pixels a change reaches are stretched again:
+    // they must join the rest as a whole stretch would, growing, shrinking and with bars.
+    ASSERT_TRUE(plateforme::InitialiseVideo());
+    for (const auto& [largeur, hauteur] : {std::pair{2560, 1440}, std::pair{1000, 563}, std::pair{1500, 900}, std::pair{1550, 700}}) {
+        ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {largeur, hauteur, false}));
+        plateforme::InvalideSurface();
+        joueLesCas(", fenêtre de " + std::to_string(largeur) + " x " + std::to_string(hauteur));
+        plateforme::FermeFenetre();
     }
+    plateforme::TermineVideo();
 }
 
 }  // namespace

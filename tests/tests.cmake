@@ -15,16 +15,16 @@ add_dependencies(valmorette_tests valmorette)
 gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   TEST_FILTER "-FenetreSousX.*"
-  # The desktop's folders of the machine running the tests must not receive the tests' files.
-  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;XDG_DATA_HOME=;XDG_RUNTIME_DIR=" LABELS unit
+  # The test program sets its own environment (tests/environnement_tests.cpp): properties given
+  # here would keep only their first variable.
+  PROPERTIES LABELS unit
   DISCOVERY_TIMEOUT 60)
 # The tests of the real window each start a virtual X server and the program with its timings:
 # one at a time, so that two of them never starve each other of the machine's cores.
 gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   TEST_FILTER "FenetreSousX.*"
-  PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;XDG_DATA_HOME=;XDG_RUNTIME_DIR=" LABELS unit
-             RESOURCE_LOCK serveur_x
+  PROPERTIES LABELS unit RESOURCE_LOCK serveur_x
   DISCOVERY_TIMEOUT 60)
 
 # The level library and its checker (normally brought in by the tools), whose checks the tests
