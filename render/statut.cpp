@@ -31,6 +31,24 @@ std::string_view TexteDuree() {
     return l.Items[static_cast<std::size_t>(choix)];
 }
 
+// A text's advance, measured again only when the text changes.
+class AvanceMemorisee {
+public:
+    int De(std::string_view texte) {
+        if (!mesuree_ || texte != texte_) {
+            texte_.assign(texte);
+            avance_ = AvanceTexteVue(texte_);
+            mesuree_ = true;
+        }
+        return avance_;
+    }
+
+private:
+    std::string texte_;
+    int avance_ = 0;
+    bool mesuree_ = false;
+};
+
 }  // namespace
 
 void AfficheFenetre() {
@@ -50,27 +68,33 @@ void DessineLigneStatut() {
     const bool etapeVoyage = Etat.Voyage.PartieEnCours != 0;
     if (etapeVoyage) EcritTexte(40, 565, couleurs::Jaune, Tx(60));
 
-    // Reused from frame to frame: once it has grown, building the line allocates nothing.
-    static std::string ligne;
+    // The line is drawn in three texts, so that each second of the clock renders and redraws only
+    // the clock's own few pixels. Reused from frame to frame: once they have grown, building
+    // them allocates nothing.
+    static std::string debut, fin;
+    static AvanceMemorisee avanceDebut, avanceHorloge;
     std::array<char, 16> chiffres{};
-    ligne.clear();
-    ligne += Jeu.NomPartie;
-    ligne += "  ";
-    ligne += TempsEcoule.Texte;
-    ligne += ' ';
-    if (!etapeVoyage) ligne += TexteDuree();  // a journey step has no duration of its own
-    ligne += ' ';
-    ligne += Tx(67);
-    ligne += "  ";
-    ligne += Decimal(chiffres, Jeu.CoupCourant);
+    debut.clear();
+    debut += Jeu.NomPartie;
+    debut += "  ";
+    fin.clear();
+    fin += ' ';
+    if (!etapeVoyage) fin += TexteDuree();  // a journey step has no duration of its own
+    fin += ' ';
+    fin += Tx(67);
+    fin += "  ";
+    fin += Decimal(chiffres, Jeu.CoupCourant);
     // The deal's number, to be typed back on the deal screen or after --donne.
     if (Etat.Donne.Connu) {
-        ligne += "  ";
-        ligne += Tx(242);
-        ligne += ' ';
-        ligne += Decimal(chiffres, Etat.Donne.Numero);
+        fin += "  ";
+        fin += Tx(242);
+        fin += ' ';
+        fin += Decimal(chiffres, Etat.Donne.Numero);
     }
-    EcritTexteVue(40, 580, couleurs::Jaune, ligne);
+    const int xHorloge = 40 + avanceDebut.De(debut);
+    EcritTexteVue(40, 580, couleurs::Jaune, debut);
+    EcritTexteVue(xHorloge, 580, couleurs::Jaune, TempsEcoule.Texte);
+    EcritTexteVue(xHorloge + avanceHorloge.De(TempsEcoule.Texte), 580, couleurs::Jaune, fin);
     AfficheTete(5, 555, 40);
 }
 

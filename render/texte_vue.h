@@ -5,3 +5,5 @@
 #include "platform/images.h"
 
 void EcritTexteVue(int x, int y, plateforme::Couleur c, std::string_view texte);
+// How far EcritTexteVue's pen moves over the text, in pixels: where a text drawn after it starts.
+int AvanceTexteVue(std::string_view texte);

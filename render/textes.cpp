@@ -27,6 +27,10 @@ void EcritTexteVue(int x, int y, plateforme::Couleur c, std::string_view texte) 
     plateforme::DessineTexte(Police::System, TailleSystem, false, c, x + 10, y - 5, texte);
 }
 
+int AvanceTexteVue(std::string_view texte) {
+    return plateforme::LargeurTexte(plateforme::Police::System, TailleSystem, false, texte);
+}
+
 void EcritTexte(int x, int y, plateforme::Couleur c, const std::string& texte) { EcritTexteVue(x, y, c, texte); }
 
 void EcritTitre(int x, int y, plateforme::Couleur c, const std::string& texte, int taille) {
