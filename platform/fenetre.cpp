@@ -264,7 +264,13 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
         SDL_UpdateWindowSurfaceRects(fenetre, &copie, 1);
         return;
     }
-    SDL_Rect cible{cadre.x, cadre.y, cadre.largeur, cadre.hauteur};
+    // Where the picture lies follows the window's pixels themselves: a resize that the event
+    // loop has not handled yet has already given them their new size, and nothing of the last
+    // picture.
+    const Cadre ici = CadreAffichage(ecran->w, ecran->h, surface->w, surface->h);
+    SDL_Rect cible{ici.x, ici.y, ici.largeur, ici.hauteur};
+    if (ici.x != cadre.x || ici.y != cadre.y || ici.largeur != cadre.largeur || ici.hauteur != cadre.hauteur)
+        zone = nullptr;
     const bool parTables = EtirableParTables(surface, ecran);
     if (!parTables) zone = nullptr;
     if (!zone) {
@@ -464,11 +470,12 @@ bool FenetreMontreLaSurfaceEntiere() {
                         static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
                         static_cast<std::size_t>(surface->w) * sizeof(std::uint32_t));
     } else {
+        const Cadre ici = CadreAffichage(ecran->w, ecran->h, surface->w, surface->h);
         Etirement entier;
-        entier.Prepare(surface->w, surface->h, cadre.largeur, cadre.hauteur);
+        entier.Prepare(surface->w, surface->h, ici.largeur, ici.hauteur);
         entier.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4,
-                     attendue.data() + static_cast<std::ptrdiff_t>(cadre.y) * ecran->w + cadre.x, ecran->w,
-                     {0, 0, cadre.largeur, cadre.hauteur});
+                     attendue.data() + static_cast<std::ptrdiff_t>(ici.y) * ecran->w + ici.x, ecran->w,
+                     {0, 0, ici.largeur, ici.hauteur});
     }
     for (int y = 0; y < ecran->h; ++y) {
         const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) +

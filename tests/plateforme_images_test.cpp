@@ -1,6 +1,8 @@
 // Picture files, picture slots and the recorded drawing of the surface.
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -330,6 +332,17 @@ TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat)
         joueLesCas(", fenêtre de " + std::to_string(largeur) + " x " + std::to_string(hauteur));
         plateforme::FermeFenetre();
     }
+    // The window shrinks and a frame comes before the event loop has seen the new size: the
+    // frame is drawn whole within the window's new pixels, never past them.
+    ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {2560, 1440, false}));
+    image(Variante{});
+    SDL_Window* fenetre = SDL_GetWindowFromID(1);
+    for (Uint32 id = 2; !fenetre && id < 100; ++id) fenetre = SDL_GetWindowFromID(id);
+    ASSERT_NE(fenetre, nullptr);
+    SDL_SetWindowSize(fenetre, 1000, 563);
+    image(Variante{317});
+    EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere());
+    plateforme::FermeFenetre();
     plateforme::TermineVideo();
 }
 
