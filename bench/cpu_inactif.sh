@@ -27,7 +27,7 @@ trap nettoie EXIT
 # A free display number.
 ECRAN=70
 while [ -e "/tmp/.X11-unix/X$ECRAN" ] || [ -e "/tmp/.X$ECRAN-lock" ]; do ECRAN=$((ECRAN + 1)); done
-Xvfb ":$ECRAN" -screen 0 1600x900x24 -nolisten tcp >/dev/null 2>&1 &
+Xvfb ":$ECRAN" -screen 0 1600x900x24 -nolisten tcp -noreset >/dev/null 2>&1 &
 PID_X=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$ECRAN" ] && break; sleep 0.1; done
 export DISPLAY=":$ECRAN"

@@ -47,11 +47,26 @@ std::string NomFichierVerrou(const std::string& nom) {
     return propre.empty() ? "verrou" : propre;
 }
 
+// Set once no display has answered, so that a message box does not try again.
+bool sansEcran = false;
+
+bool PiloteCache(const char* pilote) {
+    return pilote && (std::strcmp(pilote, "dummy") == 0 || std::strcmp(pilote, "offscreen") == 0);
+}
+
+// When no display answers, SDL falls back to its hidden drivers: the game would then run where
+// nobody sees it. They count only when named in SDL_VIDEODRIVER (tests, --sans-fenetre).
+bool PiloteCacheNonDemande() {
+    const char* pilote = SDL_GetCurrentVideoDriver();
+    if (!PiloteCache(pilote)) return false;
+    const char* demande = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    return !demande || std::strstr(demande, pilote) == nullptr;
+}
+
 // A box needs a real display; the dummy and offscreen drivers (tests, servers) get standard error.
 bool AffichageReel() {
-    if (!SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
-    const char* pilote = SDL_GetCurrentVideoDriver();
-    return pilote && std::strcmp(pilote, "dummy") != 0 && std::strcmp(pilote, "offscreen") != 0;
+    if (sansEcran || (!SDL_WasInit(SDL_INIT_VIDEO) && !InitialiseVideo())) return false;
+    return !PiloteCache(SDL_GetCurrentVideoDriver());
 }
 
 }  // namespace
@@ -88,7 +103,16 @@ void BoiteMessage(const std::string& titre, const std::string& texte) {
     std::fprintf(stderr, "%s: %s\n", titreUtf8.c_str(), texteUtf8.c_str());
 }
 
-bool InitialiseVideo() { return SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0; }
+bool InitialiseVideo() {
+    if (sansEcran || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!PiloteCacheNonDemande()) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    sansEcran = true;
+    std::fputs("Valmorette : aucun écran ne répond (variables DISPLAY et WAYLAND_DISPLAY) ; le jeu ne peut pas "
+               "s'ouvrir.\n",
+               stderr);
+    return false;
+}
 
 void TermineVideo() {
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);

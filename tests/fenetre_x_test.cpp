@@ -2,6 +2,7 @@
 // first one runs, and quitting from the toolbar. Skipped where Xvfb, xdotool or xwininfo are
 // not installed.
 #include <filesystem>
+#include <iostream>
 #include <regex>
 #include <tuple>
 
@@ -45,8 +46,10 @@ protected:
         dossier = test::DossierTemporaire();
         std::filesystem::create_directories(dossier + "home");
         // The server picks a free display itself and writes its number: tests that run side by
-        // side would otherwise both find the same number free and share one server.
-        serveurX = test::Lance({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -screen 0 1600x900x24 -nolisten tcp"}, {},
+        // side would otherwise both find the same number free and share one server. Without
+        // -noreset it starts afresh each time its last client leaves, which is just when a test
+        // starts the program again; once, a start at that moment found no display.
+        serveurX = test::Lance({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -nolisten tcp"}, {},
                                dossier + "xvfb.out", dossier + "xvfb.err");
         ASSERT_NE(serveurX, 0);
         ASSERT_TRUE(test::AttendQue([&] { return test::LitTout(dossier + "xvfb.out").find('\n') != std::string::npos; },
@@ -60,6 +63,7 @@ protected:
     void TearDown() override {
         for (pid_t pid : lances) test::Tue(pid);
         test::Tue(serveurX);
+        if (HasFailure()) std::cerr << "Journal du serveur X :\n" << test::LitTout(dossier + "xvfb.err");
     }
 
     pid_t Lance(std::vector<std::string> arguments, const std::string& nom) {

@@ -115,6 +115,17 @@ TEST_F(Programme, SansAucunePoliceLeProgrammeLeDitEtContinue) {
     EXPECT_NE(Erreurs("polices").find("aucune police utilisable"), std::string::npos) << Erreurs("polices");
 }
 
+// With no display to reach and no hidden driver asked for, the program says so and ends, instead
+// of playing on in a window nobody sees.
+TEST_F(Programme, SansAucunEcranLeProgrammeLeDitEtSArrete) {
+    environnement["SDL_VIDEODRIVER"] = "";
+    environnement["WAYLAND_DISPLAY"] = "";
+    environnement["XDG_RUNTIME_DIR"] = "";
+    ASSERT_EQ(test::AttendFin(Lance({}, "sans-ecran"), 20000), 1) << Erreurs("sans-ecran");
+    EXPECT_NE(Erreurs("sans-ecran").find("aucun écran ne répond"), std::string::npos) << Erreurs("sans-ecran");
+    EXPECT_FALSE(std::filesystem::exists(dossier + "home/.local/share/valmorette/CFG/fenetre.ini"));
+}
+
 TEST_F(Programme, UneSecondeCopieEstRefuseeEtLaPremiereContinue) {
     const pid_t premiere = Lance({"--sans-fenetre", "--duree-max", "60000"}, "premiere");
     ASSERT_NE(premiere, 0);
