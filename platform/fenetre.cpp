@@ -9,6 +9,7 @@
 
 #include "platform/echelle.h"
 #include "platform/encodage.h"
+#include "platform/envoi_x11.h"
 #include "platform/etirement.h"
 #include "platform/interne.h"
 #include "platform/sons.h"
@@ -22,6 +23,7 @@ constexpr std::uint64_t PeriodeSeconde = 1000;
 constexpr std::uint64_t PeriodeClignotement = 150;
 
 SDL_Window* fenetre = nullptr;
+interne::EnvoiX11 envoiX11;
 int largeurSurface = 0, hauteurSurface = 0;
 // Where the surface lies in the window now; pointer positions are mapped back through it.
 Cadre cadre;
@@ -250,6 +252,14 @@ std::uint64_t ProchaineEcheance() {
     return echeance;
 }
 
+// A small zone, such as the clock's second at rest, goes straight to the X server: SDL's present
+// waits for the server's reply, a second wake-up in every tick.
+void EnvoieZone(SDL_Surface* ecran, const SDL_Rect& zone) {
+    constexpr int PetiteZone = 256 * 64;
+    if (zone.w * zone.h <= PetiteZone && envoiX11.Envoie(ecran, zone)) return;
+    SDL_UpdateWindowSurfaceRects(fenetre, &zone, 1);
+}
+
 }  // namespace
 
 namespace interne {
@@ -261,7 +271,7 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
     if (ecran->w == surface->w && ecran->h == surface->h) {
         SDL_Rect copie = zone ? *zone : SDL_Rect{0, 0, surface->w, surface->h};
         SDL_BlitSurface(surface, &copie, ecran, &copie);
-        SDL_UpdateWindowSurfaceRects(fenetre, &copie, 1);
+        EnvoieZone(ecran, copie);
         return;
     }
     // Where the picture lies follows the window's pixels themselves: a resize that the event
@@ -304,8 +314,7 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
         SDL_UpdateWindowSurface(fenetre);
         return;
     }
-    const SDL_Rect envoi{cible.x + z.x, cible.y + z.y, z.largeur, z.hauteur};
-    SDL_UpdateWindowSurfaceRects(fenetre, &envoi, 1);
+    EnvoieZone(ecran, {cible.x + z.x, cible.y + z.y, z.largeur, z.hauteur});
 }
 
 bool FenetreMinimisee() { return fenetre && minimisee; }
@@ -335,6 +344,7 @@ bool OuvreFenetre(const std::string& titre, int largeurS, int hauteurS, TailleFe
                                hauteur, options);
     if (!fenetre) return false;
     SDL_SetWindowMinimumSize(fenetre, largeurS / 4, hauteurS / 4);
+    envoiX11.Lie(fenetre);
     largeurFenetree = largeur;
     hauteurFenetree = hauteur;
     NoteTaille();
@@ -359,6 +369,7 @@ void FermeFenetre() {
     if (curseurMain) SDL_FreeCursor(curseurMain);
     curseurFleche = curseurMain = nullptr;
     curseurEstMain = false;
+    envoiX11.Lie(nullptr);
     if (fenetre) SDL_DestroyWindow(fenetre);
     fenetre = nullptr;
     minimisee = false;
@@ -484,7 +495,9 @@ bool FenetreMontreLaSurfaceEntiere() {
             if ((ligne[x] ^ attendue[static_cast<std::size_t>(y) * static_cast<std::size_t>(ecran->w) + static_cast<std::size_t>(x)]) & 0xFFFFFFu)
                 return false;
     }
-    return true;
+    return envoiX11.ServeurMontre(ecran);
 }
+
+std::uint64_t EnvoisSansAttente() { return envoiX11.Envois(); }
 
 }  // namespace plateforme

@@ -70,8 +70,11 @@ void DemandeFermeture();
 bool FermetureDemandee();
 void MinimiseFenetre();
 // Stretches the whole surface again and says whether the window showed exactly that, bars
-// included (for tests: a frame computes only the window pixels its change reaches).
+// included, and on an X display whether the server shows it too (for tests: a frame computes and
+// sends only the window pixels its change reaches).
 bool FenetreMontreLaSurfaceEntiere();
+// Zones sent to the X server without waiting for its reply since the window opened (for tests).
+std::uint64_t EnvoisSansAttente();
 void RestaureFenetre();
 
 }  // namespace plateforme

@@ -25,14 +25,6 @@
 
 namespace {
 
-bool Installe(const std::string& outil) {
-    const char* chemin = std::getenv("PATH");
-    std::stringstream dossiers(chemin ? chemin : "/usr/bin:/bin");
-    for (std::string d; std::getline(dossiers, d, ':');)
-        if (::access((d + "/" + outil).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
 struct FenetreX {
     std::string id;
     int largeur = 0, hauteur = 0;
@@ -42,7 +34,7 @@ class FenetreSousX : public ::testing::Test {
 protected:
     void SetUp() override {
         for (const char* outil : {"Xvfb", "xdotool", "xwininfo"})
-            if (!Installe(outil)) GTEST_SKIP() << outil << " n'est pas installé";
+            if (!test::Installe(outil)) GTEST_SKIP() << outil << " n'est pas installé";
         dossier = test::DossierTemporaire();
         std::filesystem::create_directories(dossier + "home");
         // The server picks a free display itself and writes its number: tests that run side by

@@ -15,6 +15,7 @@
 #include "platform/surface.h"
 #include "platform/systeme.h"
 #include "tests/outils_test.h"
+#include "tests/processus_test.h"
 
 namespace {
 
@@ -244,9 +245,8 @@ TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {
     EXPECT_EQ(capture.rgb[(10 * 1244 + 11) * 3], 255);
 }
 
-// A frame redraws only where it differs from the last one: the result must be, pixel for pixel,
-// what drawing the whole frame gives, whatever changed and whatever lies under and over it.
-TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat) {
+// The pictures of the frames below: a background, a card, a keyed pattern and a keyed card.
+void ChargeImagesDesVariantes(const std::string& dossier) {
     std::string erreur;
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "fond.bmp", Degrade(1244, 700)));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 1, dossier + "fond.bmp", erreur)) << erreur;
@@ -265,85 +265,133 @@ TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat)
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "bordee.bmp", bordee));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 4, dossier + "bordee.bmp", erreur)) << erreur;
     plateforme::DefinirTransparence(Collection, 4, true);
-    struct Variante {
-        int carteX = 300;
-        const char* horloge = "0:59";
-        int cadreX = 600;
-        int portraitX = 900;
-        bool motif = true;
-        const char* pile = "As";
-    };
-    // A background, cards, a keyed picture, the clock's text over a card, outlines and a small
-    // stretched portrait the clock's text runs into; then a pile where a text changes over a
-    // keyed card, a stretched picture and an outline that a later card covers in part: what the
-    // change does not reach must stay as that card left it.
-    const auto image = [](const Variante& v) {
-        plateforme::DessineImage(Collection, 1, 0, 0);
-        plateforme::DessineImage(Collection, 2, 280, 120);
-        plateforme::DessineImage(Collection, 2, v.carteX, 140);
-        if (v.motif) plateforme::DessineImage(Collection, 3, v.carteX + 3, 150);
-        plateforme::DessineImageEtiree(Collection, 2, v.portraitX, 20, 33, 45);
-        plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 0}, 870, 30, v.horloge);
-        plateforme::DessineTexte(plateforme::Police::System, 11, false, Couleur{0, 0, 0}, 290, 200, v.horloge);
-        plateforme::DessineRectangle(v.cadreX, 300, v.cadreX + 80, 380, Couleur{255, 0, 0});
-        plateforme::DessineEllipse(v.cadreX + 5, 305, v.cadreX + 75, 375, Couleur{0, 255, 0});
-        plateforme::DessineImage(Collection, 4, 700, 450);
-        plateforme::DessineImageEtiree(Collection, 2, 720, 460, 40, 50);
-        plateforme::DessineRectangle(695, 445, 775, 550, Couleur{255, 0, 255});
-        plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 255}, 702, 452, v.pile);
-        plateforme::DessineImage(Collection, 1, 740, 500);
-        plateforme::Presente();
-    };
-    struct Cas {
-        const char* nom;
-        Variante apres;
-        bool rasterisee;
-    };
-    const Cas cas[] = {
-        {"rien ne change", {}, false},
-        {"l'horloge passe à 1:00", {300, "1:00"}, true},
-        {"l'horloge s'allonge jusqu'au portrait", {300, "10:00:00"}, true},
-        {"une carte glisse sur une autre", {317}, true},
-        {"une carte sort en partie de la table", {1200}, true},
-        {"les contours bougent", {300, "0:59", 611}, true},
-        {"le portrait bouge", {300, "0:59", 600, 880}, true},
-        {"une image de moins", {300, "0:59", 600, 900, false}, true},
-        {"le texte de la pile change", {300, "0:59", 600, 900, true, "Roi 10"}, true},
-    };
-    const auto joueLesCas = [&](const std::string& fenetre) {
-        for (const Cas& c : cas) {
-            image(Variante{});
-            image(c.apres);
-            EXPECT_EQ(plateforme::DernierePresentationRasterisee(), c.rasterisee) << c.nom << fenetre;
-            EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << fenetre;
-            EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere()) << c.nom << fenetre;
-            image(Variante{});
-            EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << ", puis retour" << fenetre;
-            EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere()) << c.nom << ", puis retour" << fenetre;
-        }
-    };
-    joueLesCas("");
+}
+
+struct Variante {
+    int carteX = 300;
+    const char* horloge = "0:59";
+    int cadreX = 600;
+    int portraitX = 900;
+    bool motif = true;
+    const char* pile = "As";
+};
+
+// A background, cards, a keyed picture, the clock's text over a card, outlines and a small
+// stretched portrait the clock's text runs into; then a pile where a text changes over a
+// keyed card, a stretched picture and an outline that a later card covers in part: what the
+// change does not reach must stay as that card left it.
+void DessineVariante(const Variante& v) {
+    plateforme::DessineImage(Collection, 1, 0, 0);
+    plateforme::DessineImage(Collection, 2, 280, 120);
+    plateforme::DessineImage(Collection, 2, v.carteX, 140);
+    if (v.motif) plateforme::DessineImage(Collection, 3, v.carteX + 3, 150);
+    plateforme::DessineImageEtiree(Collection, 2, v.portraitX, 20, 33, 45);
+    plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 0}, 870, 30, v.horloge);
+    plateforme::DessineTexte(plateforme::Police::System, 11, false, Couleur{0, 0, 0}, 290, 200, v.horloge);
+    plateforme::DessineRectangle(v.cadreX, 300, v.cadreX + 80, 380, Couleur{255, 0, 0});
+    plateforme::DessineEllipse(v.cadreX + 5, 305, v.cadreX + 75, 375, Couleur{0, 255, 0});
+    plateforme::DessineImage(Collection, 4, 700, 450);
+    plateforme::DessineImageEtiree(Collection, 2, 720, 460, 40, 50);
+    plateforme::DessineRectangle(695, 445, 775, 550, Couleur{255, 0, 255});
+    plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 255}, 702, 452, v.pile);
+    plateforme::DessineImage(Collection, 1, 740, 500);
+    plateforme::Presente();
+}
+
+struct Changement {
+    const char* nom;
+    Variante apres;
+    bool rasterisee;
+};
+const Changement Changements[] = {
+    {"rien ne change", {}, false},
+    {"l'horloge passe à 1:00", {300, "1:00"}, true},
+    {"l'horloge s'allonge jusqu'au portrait", {300, "10:00:00"}, true},
+    {"une carte glisse sur une autre", {317}, true},
+    {"une carte sort en partie de la table", {1200}, true},
+    {"les contours bougent", {300, "0:59", 611}, true},
+    {"le portrait bouge", {300, "0:59", 600, 880}, true},
+    {"une image de moins", {300, "0:59", 600, 900, false}, true},
+    {"le texte de la pile change", {300, "0:59", 600, 900, true, "Roi 10"}, true},
+};
+
+// Each change, then back: each frame must come out as drawing it whole would, and the window
+// (`fenetre` names it in the messages) must show that.
+void JoueLesChangements(const std::string& fenetre) {
+    for (const Changement& c : Changements) {
+        DessineVariante(Variante{});
+        DessineVariante(c.apres);
+        EXPECT_EQ(plateforme::DernierePresentationRasterisee(), c.rasterisee) << c.nom << fenetre;
+        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << fenetre;
+        EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere()) << c.nom << fenetre;
+        DessineVariante(Variante{});
+        EXPECT_TRUE(plateforme::RedessinCompletIdentique()) << c.nom << ", puis retour" << fenetre;
+        EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere()) << c.nom << ", puis retour" << fenetre;
+    }
+}
+
+// A frame redraws only where it differs from the last one: the result must be, pixel for pixel,
+// what drawing the whole frame gives, whatever changed and whatever lies under and over it.
+TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat) {
+    ChargeImagesDesVariantes(dossier);
+    JoueLesChangements("");
     // In a window of another size only the window pixels a change reaches are stretched again:
     // they must join the rest as a whole stretch would, growing, shrinking and with bars.
     ASSERT_TRUE(plateforme::InitialiseVideo());
     for (const auto& [largeur, hauteur] : {std::pair{2560, 1440}, std::pair{1000, 563}, std::pair{1500, 900}, std::pair{1550, 700}}) {
         ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {largeur, hauteur, false}));
         plateforme::InvalideSurface();
-        joueLesCas(", fenêtre de " + std::to_string(largeur) + " x " + std::to_string(hauteur));
+        JoueLesChangements(", fenêtre de " + std::to_string(largeur) + " x " + std::to_string(hauteur));
         plateforme::FermeFenetre();
     }
     // The window shrinks and a frame comes before the event loop has seen the new size: the
     // frame is drawn whole within the window's new pixels, never past them.
     ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {2560, 1440, false}));
-    image(Variante{});
+    DessineVariante(Variante{});
     SDL_Window* fenetre = SDL_GetWindowFromID(1);
     for (Uint32 id = 2; !fenetre && id < 100; ++id) fenetre = SDL_GetWindowFromID(id);
     ASSERT_NE(fenetre, nullptr);
     SDL_SetWindowSize(fenetre, 1000, 563);
-    image(Variante{317});
+    DessineVariante(Variante{317});
     EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere());
     plateforme::FermeFenetre();
     plateforme::TermineVideo();
+}
+
+// On a real X server small zones are sent without waiting for the server, large ones through
+// SDL: after every frame the server itself, read back, must show the window as a whole redraw would.
+TEST_F(PlateformeImages, SurUnServeurXChaqueImageSeVoitEntiere) {
+    if (!test::Installe("Xvfb")) GTEST_SKIP() << "Xvfb n'est pas installé";
+    // The server and the video driver of the other tests, whatever way this test ends.
+    struct ServeurX {
+        pid_t pid = 0;
+        std::string pilote = std::getenv("SDL_VIDEODRIVER") ? std::getenv("SDL_VIDEODRIVER") : "dummy";
+        ~ServeurX() {
+            plateforme::FermeFenetre();
+            plateforme::TermineVideo();
+            ::setenv("SDL_VIDEODRIVER", pilote.c_str(), 1);
+            if (pid) test::Tue(pid);
+        }
+    } serveur;
+    serveur.pid = test::Lance({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1600x1000x24 -nolisten tcp"},
+                              {}, dossier + "xvfb.out", dossier + "xvfb.err");
+    ASSERT_NE(serveur.pid, 0);
+    ASSERT_TRUE(test::AttendQue([&] { return test::LitTout(dossier + "xvfb.out").find('\n') != std::string::npos; },
+                                10000))
+        << test::LitTout(dossier + "xvfb.err");
+    const std::string numero = test::LitTout(dossier + "xvfb.out");
+    ::setenv("DISPLAY", (":" + numero.substr(0, numero.find('\n'))).c_str(), 1);
+    ::setenv("SDL_VIDEODRIVER", "x11", 1);
+    ChargeImagesDesVariantes(dossier);
+    plateforme::TermineVideo();
+    ASSERT_TRUE(plateforme::InitialiseVideo());
+    for (const auto& [largeur, hauteur] : {std::pair{1244, 700}, std::pair{1500, 900}}) {
+        ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {largeur, hauteur, false}));
+        plateforme::InvalideSurface();
+        JoueLesChangements(", fenêtre X de " + std::to_string(largeur) + " x " + std::to_string(hauteur));
+        EXPECT_GT(plateforme::EnvoisSansAttente(), 0u) << largeur << " x " << hauteur;
+        plateforme::FermeFenetre();
+    }
 }
 
 }  // namespace

@@ -53,6 +53,15 @@ inline pid_t Lance(const std::vector<std::string>& arguments, const std::map<std
     return erreur == 0 ? pid : 0;
 }
 
+// Whether `outil` is an executable somewhere on PATH.
+inline bool Installe(const std::string& outil) {
+    const char* chemin = std::getenv("PATH");
+    std::stringstream dossiers(chemin ? chemin : "/usr/bin:/bin");
+    for (std::string d; std::getline(dossiers, d, ':');)
+        if (::access((d + "/" + outil).c_str(), X_OK) == 0) return true;
+    return false;
+}
+
 // Exit code of the child, -1 when it did not end within the delay (it then still runs), -2
 // when a signal ended it.
 inline int AttendFin(pid_t pid, int delaiMs) {
