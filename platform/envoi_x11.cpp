@@ -1,4 +1,4 @@
-// Small changed parts of an X window sent to the server without waiting for its reply, as SDL's present does.
+// Pixels sent to an X window by a plain XPutImage, without the wait for the server's reply that SDL's present makes.
 #include "platform/envoi_x11.h"
 
 #include <SDL_syswm.h>
@@ -11,7 +11,8 @@ namespace plateforme::interne {
 
 // SDL's present waits for the server's reply after every upload: in a tick of the clock at rest
 // that wait is a second wake-up. A plain XPutImage copies the pixels into the request, so the
-// surface may change again at once and nothing needs waiting for. The X library is the one SDL
+// surface may change again at once and nothing needs waiting for; nor does it need SDL's shared
+// window pixels, which a first frame would have to create and fill first. The X library is the one SDL
 // itself has loaded, looked up by name so that the program does not depend on it where SDL
 // drives no X display.
 struct EnvoiX11::EtatX {

@@ -1,4 +1,4 @@
-// Small changed parts of an X window sent to the server without waiting for its reply, as SDL's present does.
+// Pixels sent to an X window by a plain XPutImage, without the wait for the server's reply that SDL's present makes.
 #pragma once
 #include <SDL.h>
 
@@ -18,11 +18,13 @@ public:
 
     // Binds to `fenetre`, or lets the bound window go with nullptr (before it is destroyed).
     void Lie(SDL_Window* fenetre);
-    // Sends `zone` of the window surface `ecran` and flushes; false when this window cannot, and
-    // nothing was sent.
+    // Whether a window is bound and its pixels can be sent this way.
+    bool Liee() const { return x_ != nullptr; }
+    // Sends `zone` of `ecran` (the window surface, or a surface of the window's size) to the
+    // window's same place and flushes; false when this window cannot, and nothing was sent.
     bool Envoie(const SDL_Surface* ecran, const SDL_Rect& zone);
     // Whether the server's window shows the pixels of `ecran`, read back from the server (for
-    // tests); true when the window is not bound.
+    // tests); true when no window is bound.
     bool ServeurMontre(const SDL_Surface* ecran);
     // Zones sent this way since the window was bound.
     std::uint64_t Envois() const { return envois_; }

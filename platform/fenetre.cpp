@@ -266,6 +266,13 @@ namespace interne {
 
 void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
     if (!fenetre || minimisee || !surface) return;
+    // An X window of the surface's own size is sent straight from the surface: no copy into SDL's
+    // window pixels, which the first frame would also have to create and fault in, page by page.
+    int largeur = 0, hauteur = 0;
+    SDL_GetWindowSize(fenetre, &largeur, &hauteur);
+    if (largeur == surface->w && hauteur == surface->h &&
+        envoiX11.Envoie(surface, zone ? *zone : SDL_Rect{0, 0, surface->w, surface->h}))
+        return;
     SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
     if (!ecran) return;
     if (ecran->w == surface->w && ecran->h == surface->h) {
@@ -472,7 +479,11 @@ void RestaureFenetre() {
 
 bool FenetreMontreLaSurfaceEntiere() {
     SDL_Surface* surface = interne::SurfaceDessin();
-    SDL_Surface* ecran = fenetre ? SDL_GetWindowSurface(fenetre) : nullptr;
+    if (!fenetre || !surface || minimisee) return true;
+    int largeur = 0, hauteur = 0;
+    SDL_GetWindowSize(fenetre, &largeur, &hauteur);
+    if (envoiX11.Liee() && largeur == surface->w && hauteur == surface->h) return envoiX11.ServeurMontre(surface);
+    SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
     if (!surface || !ecran || minimisee || !EtirableParTables(surface, ecran)) return true;
     std::vector<std::uint32_t> attendue(static_cast<std::size_t>(ecran->w) * static_cast<std::size_t>(ecran->h), 0);
     if (ecran->w == surface->w && ecran->h == surface->h) {
