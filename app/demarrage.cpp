@@ -87,6 +87,7 @@ void FormActivate() {
         ChargeFond(FondTitre);
         DessineFond();
         plateforme::Presente();
+        plateforme::PrepareTextes();
         ChargeInterface();
     } else {
         // A game from the command line shows its table at once, with its first frame: the title
@@ -106,15 +107,16 @@ void FormClose() {
 }
 
 bool Demarre(bool titre) {
-    plateforme::PrepareTextes();
     FormCreate();
     if (!plateforme::InitialiseVideo()) {
         plateforme::BoiteMessage(TitreApplication, MessageSurface);
         return false;
     }
-    // The first picture's files are decoded on a worker while the settings are read and the
-    // window opens. Not earlier: the video start may fork (the desktop bus library launching a
-    // bus), and a child forked while another thread holds the allocator's lock can hang for good.
+    // The first picture's files, and the fonts when it has text, are made ready on workers while
+    // the settings are read and the window opens. Not earlier: the video start may fork (the
+    // desktop bus library launching a bus), and a child forked while another thread holds a lock
+    // can hang for good.
+    if (!titre) plateforme::PrepareTextes();
     PrechargeDepart(titre);
     BrancheDonnePerdue();
     InitialiseVariables();

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 
 #include "platform/chemins.h"
 #include "platform/encodage.h"
@@ -98,13 +97,36 @@ bool SupprimeFichier(const std::string& chemin) {
     return ::unlink(CheminLinux(chemin).c_str()) == 0;
 }
 
-std::optional<std::vector<std::uint8_t>> LitOctets(const std::string& chemin) {
-    const std::string surDisque = CheminLinux(chemin);
-    if (!EstFichier(surDisque)) return std::nullopt;
-    std::ifstream f(surDisque, std::ios::binary);
-    if (!f) return std::nullopt;
-    std::vector<std::uint8_t> octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad()) return std::nullopt;
+std::optional<std::vector<std::uint8_t>> LitOctets(const std::string& chemin) { return LitOctetsSysteme(CheminLinux(chemin)); }
+
+std::optional<std::vector<std::uint8_t>> LitOctetsSysteme(const std::string& cheminLinux) {
+    // Opened without waiting and checked on the open file, so that a pipe or a device put in a
+    // file's place is refused instead of holding the game.
+    const int fd = ::open(cheminLinux.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) return std::nullopt;
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return std::nullopt;
+    }
+    // Read whole, in as few calls as the kernel allows: the start-up reads well over a hundred files.
+    // One byte more than the size lets the read that finds the end land without growing.
+    std::vector<std::uint8_t> octets(static_cast<std::size_t>(info.st_size) + 1);
+    std::size_t lus = 0;
+    for (;;) {
+        // A file that grew while being read is read to its new end.
+        if (lus == octets.size()) octets.resize(octets.size() * 2);
+        const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            ::close(fd);
+            return std::nullopt;
+        }
+        if (n == 0) break;
+        lus += static_cast<std::size_t>(n);
+    }
+    ::close(fd);
+    octets.resize(lus);
     return octets;
 }
 

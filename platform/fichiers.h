@@ -23,6 +23,8 @@ bool SupprimeFichier(const std::string& chemin);
 // other: nothing is created). 0 ends it.
 void SimuleErreurEcriture(int erreur);
 std::optional<std::vector<std::uint8_t>> LitOctets(const std::string& chemin);
+// The same for a path of the system itself (a font file), taken as it is written.
+std::optional<std::vector<std::uint8_t>> LitOctetsSysteme(const std::string& cheminLinux);
 bool EcritOctets(const std::string& chemin, const std::vector<std::uint8_t>& octets);
 // Text lines of a file, line ends stripped.
 std::optional<std::vector<std::string>> LitLignes(const std::string& chemin);

@@ -8,6 +8,7 @@
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "platform/fichiers.h"
 #include "platform/interne.h"
@@ -167,10 +168,19 @@ SDL_Surface* DecodeJpegSurface(const std::vector<std::uint8_t>& octets, std::str
     return erreur.surface;
 }
 
-// FNV-1a of a file's bytes.
+// Tells, with the size, a file from the one a slot already holds. Eight bytes a step: a hash taken
+// a byte at a time cost the start-up more than decoding every card. Each step is invertible, so
+// a change in any one word always changes the result.
 std::uint64_t Empreinte(const std::vector<std::uint8_t>& octets) {
     std::uint64_t e = 14695981039346656037ull;
-    for (const std::uint8_t o : octets) e = (e ^ o) * 1099511628211ull;
+    std::size_t i = 0;
+    for (; i + sizeof(std::uint64_t) <= octets.size(); i += sizeof(std::uint64_t)) {
+        std::uint64_t mot = 0;
+        std::memcpy(&mot, octets.data() + i, sizeof mot);
+        e = (e ^ mot) * 0x9E3779B97F4A7C15ull;
+        e ^= e >> 29;
+    }
+    for (; i < octets.size(); ++i) e = (e ^ octets[i]) * 1099511628211ull;
     return e;
 }
 

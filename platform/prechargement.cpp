@@ -1,8 +1,9 @@
-// Picture files decoded ahead on one worker thread, handed over once to whoever loads them.
+// Picture files decoded ahead on worker threads, handed over once to whoever loads them.
 #include "platform/prechargement.h"
 
 #include <SDL.h>
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -13,6 +14,10 @@
 namespace plateforme {
 namespace {
 
+// Two workers: the first picture's large background decodes beside the cards and buttons
+// instead of after them, while the main thread starts the video and reads the settings.
+constexpr int NbOuvriers = 2;
+
 class Prechargeur {
 public:
     ~Prechargeur() { Oublie(); }
@@ -21,17 +26,20 @@ public:
         std::lock_guard verrou(mutex);
         for (const std::string& c : chemins)
             if (!faites.count(c)) attente.push_back(c);
-        if (!actif && !attente.empty()) {
-            Rejoint();
-            // An SDL thread: the decoders set SDL's per-thread error text, which only SDL's own
-            // threads free when they end.
-            fil = SDL_CreateThread(Lance, "prechargement", this);
-            // Without a worker, whoever loads a file reads it.
-            if (fil)
-                actif = true;
-            else
-                attente.clear();
+        bool unActif = false;
+        for (Ouvrier& o : ouvriers) {
+            if (!o.actif && !attente.empty()) {
+                Rejoint(o);
+                o.maitre = this;
+                // An SDL thread: the decoders set SDL's per-thread error text, which only SDL's own
+                // threads free when they end.
+                o.fil = SDL_CreateThread(Lance, "prechargement", &o);
+                o.actif = o.fil != nullptr;
+            }
+            unActif = unActif || o.actif;
         }
+        // Without a worker, whoever loads a file reads it.
+        if (!unActif) attente.clear();
     }
 
     // The decoded file, once: waits while it is queued or being decoded.
@@ -52,8 +60,12 @@ public:
         }
         {
             std::unique_lock verrou(mutex);
-            fin.wait(verrou, [this] { return !actif; });
-            Rejoint();
+            fin.wait(verrou, [this] {
+                for (const Ouvrier& o : ouvriers)
+                    if (o.actif) return false;
+                return true;
+            });
+            for (Ouvrier& o : ouvriers) Rejoint(o);
         }
         std::lock_guard verrou(mutex);
         for (auto& [chemin, d] : faites)
@@ -62,49 +74,56 @@ public:
     }
 
 private:
+    struct Ouvrier {
+        Prechargeur* maitre = nullptr;
+        SDL_Thread* fil = nullptr;
+        bool actif = false;
+        std::string enCours;
+    };
+
     bool EnAttente(const std::string& chemin) const {
-        if (chemin == enCours) return true;
+        for (const Ouvrier& o : ouvriers)
+            if (o.enCours == chemin) return true;
         for (const std::string& c : attente)
             if (c == chemin) return true;
         return false;
     }
 
-    static int Lance(void* prechargeur) {
-        static_cast<Prechargeur*>(prechargeur)->Travaille();
+    static int Lance(void* ouvrier) {
+        auto* o = static_cast<Ouvrier*>(ouvrier);
+        o->maitre->Travaille(*o);
         return 0;
     }
 
-    // The last worker has left its loop; it is waited for so that its end is not left pending.
-    void Rejoint() {
-        if (fil) SDL_WaitThread(fil, nullptr);
-        fil = nullptr;
+    // A worker that has left its loop is waited for, so that its end is not left pending.
+    static void Rejoint(Ouvrier& o) {
+        if (o.fil) SDL_WaitThread(o.fil, nullptr);
+        o.fil = nullptr;
     }
 
-    void Travaille() {
+    void Travaille(Ouvrier& o) {
         std::unique_lock verrou(mutex);
         while (!attente.empty()) {
-            enCours = attente.front();
+            o.enCours = attente.front();
             attente.pop_front();
-            const std::string chemin = enCours;
+            const std::string chemin = o.enCours;
             verrou.unlock();
             interne::FichierDecode d = interne::DecodeFichier(chemin);
             verrou.lock();
             if (const auto it = faites.find(chemin); it != faites.end() && it->second.surface) SDL_FreeSurface(it->second.surface);
             faites[chemin] = std::move(d);
-            enCours.clear();
+            o.enCours.clear();
             fin.notify_all();
         }
-        actif = false;
+        o.actif = false;
         fin.notify_all();
     }
 
     std::mutex mutex;
     std::condition_variable fin;
     std::deque<std::string> attente;
-    std::string enCours;
     std::map<std::string, interne::FichierDecode> faites;
-    SDL_Thread* fil = nullptr;
-    bool actif = false;
+    std::array<Ouvrier, NbOuvriers> ouvriers;
 };
 
 Prechargeur prechargeur;

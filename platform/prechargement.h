@@ -1,4 +1,4 @@
-// Picture files decoded ahead on a worker thread, so that start-up decodes the first picture's
+// Picture files decoded ahead on worker threads, so that start-up decodes the first picture's
 // files while the window opens; loading a slot then takes the decoded picture instead of reading
 // and decoding the file again.
 #pragma once

@@ -20,9 +20,10 @@ bool SurfacePrete();
 void DessineImage(int collection, int indice, int x, int y);
 // Draws the slot stretched into (x, y, largeur, hauteur), without colour key.
 void DessineImageEtiree(int collection, int indice, int x, int y, int largeur, int hauteur);
-// Text in Windows-1252 with a transparent background; (x, y) is its top-left corner.
-// Starts looking up the font files in the background; the first text drawn waits for them.
+// Starts looking up the font files in the background, and readies the one the status line is
+// written with; the first text drawn waits for them.
 void PrepareTextes();
+// Text in Windows-1252 with a transparent background; (x, y) is its top-left corner.
 void DessineTexte(Police police, int taille, bool gras, Couleur couleur, int x, int y, std::string_view texte);
 // Outlines with a one-pixel pen, corners included.
 void DessineRectangle(int x1, int y1, int x2, int y2, Couleur stylo);

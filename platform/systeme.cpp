@@ -14,6 +14,8 @@
 #include <cstring>
 #include <filesystem>
 #include <map>
+#include <optional>
+#include <string>
 
 #include "platform/encodage.h"
 
@@ -63,6 +65,30 @@ bool PiloteCacheNonDemande() {
     return !demande || std::strstr(demande, pilote) == nullptr;
 }
 
+// The game reads keys, never composed text (a name is typed in capitals and digits), yet SDL opens
+// the X input method, which parses the locale's whole compose table (thousands of lines, read a
+// character at a time): a fifth of the time to the first picture. For that moment the table is
+// an empty file; the player's own choice comes back for the programs the game starts.
+class SansTableDeComposition {
+public:
+    SansTableDeComposition() {
+        if (const char* valeur = std::getenv(Variable)) avant = valeur;
+        ::setenv(Variable, "/dev/null", 1);
+    }
+    ~SansTableDeComposition() {
+        if (avant)
+            ::setenv(Variable, avant->c_str(), 1);
+        else
+            ::unsetenv(Variable);
+    }
+    SansTableDeComposition(const SansTableDeComposition&) = delete;
+    SansTableDeComposition& operator=(const SansTableDeComposition&) = delete;
+
+private:
+    static constexpr const char* Variable = "XCOMPOSEFILE";
+    std::optional<std::string> avant;
+};
+
 // A box needs a real display; the dummy and offscreen drivers (tests, servers) get standard error.
 bool AffichageReel() {
     if (sansEcran || (!SDL_WasInit(SDL_INIT_VIDEO) && !InitialiseVideo())) return false;
@@ -104,7 +130,13 @@ void BoiteMessage(const std::string& titre, const std::string& texte) {
 }
 
 bool InitialiseVideo() {
-    if (sansEcran || SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (sansEcran) return false;
+    bool demarree = false;
+    {
+        const SansTableDeComposition sansTable;
+        demarree = SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+    }
+    if (!demarree) return false;
     if (!PiloteCacheNonDemande()) return true;
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
     sansEcran = true;

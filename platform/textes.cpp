@@ -6,12 +6,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <future>
-#include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 #include <tuple>
@@ -19,6 +19,7 @@
 
 #include "platform/bibliotheque_differee.h"
 #include "platform/encodage.h"
+#include "platform/fichiers.h"
 #include "platform/interne.h"
 #include "platform/surface.h"
 
@@ -63,27 +64,13 @@ std::string CherchePolice(int police, bool gras) {
     return chemin;
 }
 
-// The four files (serif or not, bold or not) are searched on a worker thread started before the
-// pictures load: reading the font configuration is a good part of the time to the first picture.
 using FichiersPolices = std::array<std::string, 4>;
-std::future<FichiersPolices> recherchePolices;
 
 FichiersPolices ChercheToutesPolices() {
     FichiersPolices f;
     for (int i = 0; i < 4; ++i)
         f[static_cast<std::size_t>(i)] = CherchePolice(i / 2 == 1 ? static_cast<int>(Police::Georgia) : static_cast<int>(Police::System), i % 2 == 1);
     return f;
-}
-
-const std::string& FichierPolice(int police, bool gras) {
-    static FichiersPolices fichiers;
-    static bool connus = false;
-    if (!connus) {
-        fichiers = recherchePolices.valid() ? recherchePolices.get() : ChercheToutesPolices();
-        connus = true;
-    }
-    const int serif = police == static_cast<int>(Police::Georgia) ? 1 : 0;
-    return fichiers[static_cast<std::size_t>(2 * serif + (gras ? 1 : 0))];
 }
 
 // Said once: a game without text would leave the player guessing what every screen means.
@@ -100,8 +87,8 @@ void SignalePoliceAbsente(const std::string& fichier, const char* erreur) {
                      fichier.c_str(), erreur);
 }
 
-// The font library and the shaping libraries it pulls in are opened with the first text drawn,
-// after the first picture.
+// The font library and the shaping libraries it pulls in are opened by the font worker, beside
+// the start-up rather than in its first frame.
 struct FonctionsPolices {
     decltype(&TTF_WasInit) WasInit;
     decltype(&TTF_Init) Init;
@@ -129,22 +116,57 @@ const FonctionsPolices* Ttf() {
     return complet ? &fonctions : nullptr;
 }
 
+// The four files (serif or not, bold or not) are searched on a worker thread started before the
+// pictures load: reading the font configuration is a good part of the time to the first picture.
+// The worker also reads the first of them, the status line's, and opens the font library: done in
+// the first frame, they doubled its time.
+struct PolicesPreparees {
+    FichiersPolices fichiers;
+    std::vector<std::uint8_t> octetsPremiere;
+};
+std::future<PolicesPreparees> preparationPolices;
+
+PolicesPreparees PreparePolices() {
+    PolicesPreparees p;
+    p.fichiers = ChercheToutesPolices();
+    if (!p.fichiers[0].empty())
+        if (auto octets = LitOctetsSysteme(p.fichiers[0])) p.octetsPremiere = std::move(*octets);
+    Ttf();
+    return p;
+}
+
 // The font files' bytes, read once: the font library then takes its glyphs and tables from
 // memory, so a new text (the clock's, every second) reads no file. Declared before the open
 // fonts, which use them until they are closed.
-std::map<std::string, std::vector<char>> octetsPolices;
+std::map<std::string, std::vector<std::uint8_t>> octetsPolices;
+
+const std::string& FichierPolice(int police, bool gras) {
+    static FichiersPolices fichiers;
+    static bool connus = false;
+    if (!connus) {
+        if (preparationPolices.valid()) {
+            PolicesPreparees p = preparationPolices.get();
+            fichiers = std::move(p.fichiers);
+            if (!p.octetsPremiere.empty()) octetsPolices.emplace(fichiers[0], std::move(p.octetsPremiere));
+        } else {
+            fichiers = ChercheToutesPolices();
+        }
+        connus = true;
+    }
+    const int serif = police == static_cast<int>(Police::Georgia) ? 1 : 0;
+    return fichiers[static_cast<std::size_t>(2 * serif + (gras ? 1 : 0))];
+}
 
 // A stream over the file's bytes; nullptr when it cannot be read.
 SDL_RWops* FluxPolice(const std::string& fichier) {
     auto it = octetsPolices.find(fichier);
     if (it == octetsPolices.end()) {
-        std::ifstream f(fichier, std::ios::binary);
-        std::vector<char> octets((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-        if (f.bad() || octets.empty()) {
+        std::optional<std::vector<std::uint8_t>> octets = LitOctetsSysteme(fichier);
+        if (!octets || octets->empty()) {
             SDL_SetError("fichier illisible");
             return nullptr;
         }
-        it = octetsPolices.emplace(fichier, std::move(octets)).first;
+        it = octetsPolices.emplace(fichier, std::move(*octets)).first;
     }
     return SDL_RWFromConstMem(it->second.data(), static_cast<int>(it->second.size()));
 }
@@ -244,7 +266,7 @@ SDL_Surface* RendTexte(int police, int taille, bool gras, SDL_Color couleur, std
 }  // namespace
 
 void PrepareTextes() {
-    if (!recherchePolices.valid()) recherchePolices = std::async(std::launch::async, ChercheToutesPolices);
+    if (!preparationPolices.valid()) preparationPolices = std::async(std::launch::async, PreparePolices);
 }
 
 namespace interne {

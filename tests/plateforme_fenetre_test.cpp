@@ -3,6 +3,10 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+#include <optional>
+#include <string>
+
 #include "platform/fenetre.h"
 #include "platform/surface.h"
 #include "platform/systeme.h"
@@ -76,6 +80,31 @@ TEST(PlateformeFenetre, EvenementsEtMinuteries) {
     EXPECT_EQ(EvenementEntree().type, Type::Fermeture);
     plateforme::FermeFenetre();
     EXPECT_FALSE(plateforme::FenetreOuverte());
+}
+
+// The video starts without the input method's compose table, and gives the player's own choice
+// back: the programs the game starts (the file chooser) must type as the player is used to.
+TEST(PlateformeFenetre, LaTableDeCompositionDuJoueurRevientApresLeDemarrage) {
+    const char* avant = std::getenv("XCOMPOSEFILE");
+    const std::optional<std::string> sauve = avant ? std::optional<std::string>(avant) : std::nullopt;
+    for (const char* choix : {static_cast<const char*>(nullptr), "/home/joueur/.XCompose"}) {
+        SCOPED_TRACE(choix ? choix : "(aucune)");
+        if (choix)
+            ::setenv("XCOMPOSEFILE", choix, 1);
+        else
+            ::unsetenv("XCOMPOSEFILE");
+        ASSERT_TRUE(plateforme::InitialiseVideo()) << SDL_GetError();
+        const char* apres = std::getenv("XCOMPOSEFILE");
+        if (choix)
+            EXPECT_STREQ(apres, choix);
+        else
+            EXPECT_EQ(apres, nullptr);
+        plateforme::TermineVideo();
+    }
+    if (sauve)
+        ::setenv("XCOMPOSEFILE", sauve->c_str(), 1);
+    else
+        ::unsetenv("XCOMPOSEFILE");
 }
 
 }  // namespace

@@ -135,6 +135,18 @@ TEST_F(PlateformeImages, UneImagePrechargeeSeChargeCommeLeFichier) {
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Degrade(6, 5)));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur)) << erreur;
     EXPECT_EQ(plateforme::LargeurImage(Collection, 5), 6);
+    // A file of the same size that differs in one pixel is a new picture too, wherever the pixel lies.
+    int neuf = 10;  // an empty slot each time, that reads the file whatever the one before holds
+    for (const int pixel : {0, 13, 29}) {
+        SCOPED_TRACE(pixel);
+        ImageRGB retouche = Degrade(6, 5);
+        retouche.rgb[static_cast<std::size_t>(3 * pixel)] ^= 0x40;
+        ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", retouche));
+        ASSERT_TRUE(plateforme::ChargeImage(Collection, 5, dossier + "motif.bmp", erreur)) << erreur;
+        ASSERT_TRUE(plateforme::ChargeImage(Collection, neuf, dossier + "motif.bmp", erreur)) << erreur;
+        EXPECT_EQ(PixelsDessines(5), PixelsDessines(neuf));
+        ++neuf;
+    }
 }
 
 // Headers that would make SDL allocate for pixels that are not there: refused from the header.

@@ -1,8 +1,12 @@
 // Windows-1252 text, case-blind path resolution and folder listings.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "platform/chemins.h"
 #include "platform/encodage.h"
@@ -89,6 +93,23 @@ TEST_F(PlateformeChemins, OctetsEtLignes) {
     EXPECT_EQ(plateforme::LitOctets(chemin)->size(), 7u);
     EXPECT_TRUE(plateforme::SupprimeFichier(chemin));
     EXPECT_FALSE(plateforme::LitOctets(chemin));
+
+    // Whole files of any size, to the byte; an empty file is read, not refused.
+    for (const std::size_t taille : {std::size_t{0}, std::size_t{1}, std::size_t{65536}, std::size_t{3} << 20}) {
+        SCOPED_TRACE(taille);
+        std::vector<std::uint8_t> octets(taille);
+        for (std::size_t i = 0; i < taille; ++i) octets[i] = static_cast<std::uint8_t>(i * 7 + i / 251);
+        ASSERT_TRUE(plateforme::EcritOctets(chemin, octets));
+        const auto lus = plateforme::LitOctets(chemin);
+        ASSERT_TRUE(lus);
+        EXPECT_TRUE(*lus == octets);
+    }
+    // A folder, or a pipe put where a file was expected, is refused at once: the pipe has no
+    // writer, so a read that waited on it would never end.
+    EXPECT_FALSE(plateforme::LitOctets(racine + "SAVE\\"));
+    const std::string tube = racine + "SAVE/tube.sav";
+    ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
+    EXPECT_FALSE(plateforme::LitOctets(racine + "SAVE\\tube.sav"));
 }
 
 TEST(PlateformeDate, FormeCourte) {
