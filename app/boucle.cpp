@@ -61,11 +61,18 @@ void DessineTable() {
     }
 }
 
+// The frame may show the quit screen's picture or a result's: every screen counts, so that a
+// screen given one of them later is covered too.
+bool ImagesTardivesMontrees() {
+    return Jeu.EcranCourant != AucunEcran || Jeu.PartieGagnee || Jeu.TempsDepasse || Etat.Voyage.Arrive ||
+           Etat.Voyage.SansArgent;
+}
+
 }  // namespace
 
 void DXTimer1Timer() {
     if (!plateforme::SurfacePrete()) return;
-    ChargeInterfaceTardive();
+    ChargeInterfaceTardive(ImagesTardivesMontrees());
     const std::uint64_t maintenant = plateforme::MaintenantMs();
 
     if (Jeu.ImageDepart && Depasse(maintenant, Jeu.TickImageDepart, DureeImageDepart)) {
@@ -96,6 +103,8 @@ void DXTimer1Timer() {
         return;
     }
     if (!Jeu.NomPartie.empty()) VerifieVictoire();
+    // A game won in this frame shows its result picture in this frame.
+    if (ImagesTardivesMontrees()) ChargeInterfaceTardive(true);
     for (int p = 1; p <= NbPlaces; ++p)
         Emplacements[p].Ecart = EcartDessin(NombreCartes(Emplacements[p].Cartes));
     if (Jeu.PartieGagnee == Jeu.ScoreEnregistre)

@@ -28,10 +28,10 @@ constexpr int DerniereCarte = 53;
 void ChargeCartes(int jeu);
 // Card faces, slot and interface pictures and the sound bank: what a first frame may show.
 void ChargeInterface();
-// Called by every frame: the first frame following ChargeInterface has the skin's large pictures
-// that no first frame shows (the quit screen's, the results') decoded on the worker, the next
-// one loads them.
-void ChargeInterfaceTardive();
+// Called by every frame: the skin's large pictures that no first frame shows (the quit screen's,
+// the results') are decoded on the workers from the second frame after ChargeInterface, and
+// loaded by the first frame that finds them decoded, or that may show one (`montrees`).
+void ChargeInterfaceTardive(bool montrees);
 // Start-up hands the files of its first picture to the preloading worker: the title's picture
 // when it shows the title, and what ChargeInterface loads; then, once the settings are read, the
 // background of a game started from the command line.

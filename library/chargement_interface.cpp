@@ -22,9 +22,13 @@ constexpr int NbSonsFichiers = 6;
 // never on a first frame, they are loaded just after it. (The second skin only dresses a first
 // run's title and is loaded whole.)
 constexpr int ImagesTardives[] = {41, 49, 50, 51, 59};
-// Set by ChargeInterface; the frame after it queues the late pictures, the next one loads them.
-enum class Tardives { Aucune, ApresPremiereImage, Maintenant };
+// Set by ChargeInterface. Their decoding waits for the second frame: on the first it would take
+// the processor from the display server while it receives the whole window.
+enum class Tardives { Aucune, AvantPremiereImage, ApresPremiereImage, EnDecodage };
 Tardives tardives = Tardives::Aucune;
+
+// Named once, when queued: the frames that look whether they are decoded allocate nothing.
+std::vector<std::string> cheminsTardifs;
 
 bool EstTardive(int n) {
     for (const int t : ImagesTardives)
@@ -75,7 +79,7 @@ void ChargeInterface() {
         if (!EstTardive(n)) ChargeImageInterface(CollectionInterface, "Interface", n, true);
         if (Jeu.Habillage == 2) ChargeImageInterface(CollectionInterface2, "Interface2", n, true);
     }
-    tardives = Tardives::ApresPremiereImage;
+    tardives = Tardives::AvantPremiereImage;
 
     // A missing or damaged wave file still leaves a sound: the program's own.
     for (int n = 0; n < NbSonsInternes; ++n) {
@@ -90,18 +94,25 @@ void ChargeInterface() {
     }
 }
 
-void ChargeInterfaceTardive() {
-    // Decoded on the worker from the first frame on, so that they take nothing from the start-up.
-    if (tardives == Tardives::ApresPremiereImage) {
-        std::vector<std::string> chemins;
-        for (const int n : ImagesTardives) chemins.push_back(CheminImageProgramme("Interface", n));
-        plateforme::PrechargeImages(chemins);
-        tardives = Tardives::Maintenant;
-        return;
+void ChargeInterfaceTardive(bool montrees) {
+    if (tardives == Tardives::Aucune) return;
+    // A frame that may show one takes them whatever their state, waiting if need be: a screen
+    // must never show without its picture. Other frames never wait, so that the deal's
+    // animation does not stall on them.
+    if (!montrees) {
+        if (tardives == Tardives::AvantPremiereImage) {
+            tardives = Tardives::ApresPremiereImage;
+            return;
+        }
+        if (tardives == Tardives::ApresPremiereImage) {
+            cheminsTardifs.clear();
+            for (const int n : ImagesTardives) cheminsTardifs.push_back(CheminImageProgramme("Interface", n));
+            plateforme::PrechargeImages(cheminsTardifs);
+            tardives = Tardives::EnDecodage;
+            return;
+        }
+        if (!plateforme::PrechargementsFinis(cheminsTardifs)) return;
     }
-    // The next frame takes them, decoded or still being decoded: a screen must never show
-    // without its picture.
-    if (tardives != Tardives::Maintenant) return;
     tardives = Tardives::Aucune;
     for (const int n : ImagesTardives) ChargeImageInterface(CollectionInterface, "Interface", n, true);
 }

@@ -19,7 +19,7 @@ struct Slot {
     std::uint32_t cle = 0x0000FFu;  // 0xRRGGBB
     // Bumped on every change, so a frame drawing the same slot after a reload is not taken as unchanged.
     std::uint32_t version = 0;
-    // The file bytes the image was decoded from (FNV-1a and size): the same file again is not
+    // The file bytes the image was decoded from (fingerprint and size): the same file again is not
     // decoded again, as when a new game reloads the background already on the table.
     std::uint64_t empreinte = 0;
     std::size_t taille = 0;
@@ -29,7 +29,7 @@ struct Slot {
 const Slot* SlotImage(int collection, int indice);
 
 // A picture file read and decoded: the surface (nullptr with the reason when the file is absent
-// or cannot be decoded) and the FNV-1a and size of the bytes it came from.
+// or cannot be decoded) and the fingerprint and size of the bytes it came from.
 struct FichierDecode {
     SDL_Surface* surface = nullptr;
     std::string erreur;

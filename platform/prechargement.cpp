@@ -53,6 +53,13 @@ public:
         return d;
     }
 
+    bool Finis(const std::vector<std::string>& chemins) {
+        std::lock_guard verrou(mutex);
+        for (const std::string& c : chemins)
+            if (EnAttente(c)) return false;
+        return true;
+    }
+
     void Oublie() {
         {
             std::lock_guard verrou(mutex);
@@ -131,6 +138,8 @@ Prechargeur prechargeur;
 }  // namespace
 
 void PrechargeImages(const std::vector<std::string>& cheminsJeu) { prechargeur.Ajoute(cheminsJeu); }
+
+bool PrechargementsFinis(const std::vector<std::string>& cheminsJeu) { return prechargeur.Finis(cheminsJeu); }
 
 void OublieImagesPrechargees() { prechargeur.Oublie(); }
 

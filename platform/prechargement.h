@@ -9,6 +9,8 @@ namespace plateforme {
 
 // Queues these files (game paths) for decoding, in this order, behind any already queued.
 void PrechargeImages(const std::vector<std::string>& cheminsJeu);
+// True when none of these files is queued or being decoded: taking them then never waits.
+bool PrechargementsFinis(const std::vector<std::string>& cheminsJeu);
 // Waits for the worker and drops every decoded picture not taken yet.
 void OublieImagesPrechargees();
 

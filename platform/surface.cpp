@@ -8,6 +8,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/grandes_pages.h"
 #include "platform/interne.h"
 
 namespace plateforme {
@@ -55,6 +56,7 @@ struct Liste {
 };
 
 SDL_Surface* surface = nullptr;
+void* pixelsSurface = nullptr;  // the surface's own memory, in large pages
 Liste courante, precedente;
 bool precedenteValide = false;
 bool derniereRasterisee = false;
@@ -251,8 +253,19 @@ SDL_Surface* SurfaceDessin() { return dessinee ? surface : nullptr; }
 
 bool InitialiseSurface(int largeur, int hauteur) {
     TermineSurface();
-    surface = SDL_CreateRGBSurfaceWithFormat(0, largeur, hauteur, 32, interne::FormatPixels);
-    if (!surface) return false;
+    if (largeur <= 0 || hauteur <= 0) return false;
+    // The first frame writes every pixel: in large pages that is two page faults rather than some
+    // nine hundred, a good share of the time to the first picture.
+    const std::size_t pas = static_cast<std::size_t>(largeur) * sizeof(std::uint32_t);
+    pixelsSurface = interne::AlloueGrandesPages(pas * static_cast<std::size_t>(hauteur));
+    if (pixelsSurface)
+        surface = SDL_CreateRGBSurfaceWithFormatFrom(pixelsSurface, largeur, hauteur, 32, static_cast<int>(pas),
+                                                     interne::FormatPixels);
+    if (!surface) {
+        interne::LibereGrandesPages(pixelsSurface);
+        pixelsSurface = nullptr;
+        return false;
+    }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_FillRect(surface, nullptr, 0);
     courante.Reserve();
@@ -264,6 +277,8 @@ bool InitialiseSurface(int largeur, int hauteur) {
 void TermineSurface() {
     if (surface) SDL_FreeSurface(surface);
     surface = nullptr;
+    interne::LibereGrandesPages(pixelsSurface);
+    pixelsSurface = nullptr;
     dessinee = false;
     courante.Vide();
     precedente.Vide();

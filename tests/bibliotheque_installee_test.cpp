@@ -86,7 +86,7 @@ TEST_F(BibliothequeInstallee, LInterfaceChargeChaqueImageEtChaqueSon) {
     // The large pictures of the quit screen and the results come with the following frames, once
     // the worker has decoded them.
     for (int i = 0; i < 5000 && !plateforme::ImageChargee(CollectionInterface, 59); ++i) {
-        ChargeInterfaceTardive();
+        ChargeInterfaceTardive(false);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     EXPECT_TRUE(AucunFichierManquant());
@@ -103,6 +103,16 @@ TEST_F(BibliothequeInstallee, LInterfaceChargeChaqueImageEtChaqueSon) {
         ChargeCartes(jeu);
         EXPECT_TRUE(AucunFichierManquant()) << jeu;
     }
+}
+
+// A frame that may show a late picture (the quit screen opened at once) has it, even before the
+// workers were given it.
+TEST_F(BibliothequeInstallee, UneImageTardiveMontreeDesLaPremiereImageEstLa) {
+    InitialiseVariables();
+    ChargeInterface();
+    EXPECT_FALSE(plateforme::ImageChargee(CollectionInterface, 41));
+    ChargeInterfaceTardive(true);
+    for (const int n : {41, 49, 50, 51, 59}) EXPECT_TRUE(plateforme::ImageChargee(CollectionInterface, n)) << n;
 }
 
 }  // namespace
