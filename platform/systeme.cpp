@@ -131,6 +131,9 @@ void BoiteMessage(const std::string& titre, const std::string& texte) {
 
 bool InitialiseVideo() {
     if (sansEcran) return false;
+    // A patience game left open lets the screen blank and lock as the desktop says: SDL would
+    // hold the screensaver off for as long as the window is open.
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     bool demarree = false;
     {
         const SansTableDeComposition sansTable;

@@ -84,7 +84,7 @@ TEST(PlateformeFenetre, EvenementsEtMinuteries) {
 
 // The video starts without the input method's compose table, and gives the player's own choice
 // back: the programs the game starts (the file chooser) must type as the player is used to.
-TEST(PlateformeFenetre, LaTableDeCompositionDuJoueurRevientApresLeDemarrage) {
+TEST(PlateformeFenetre, LeDemarrageRendLaTableDeCompositionEtLaisseLEcranSeVerrouiller) {
     const char* avant = std::getenv("XCOMPOSEFILE");
     const std::optional<std::string> sauve = avant ? std::optional<std::string>(avant) : std::nullopt;
     for (const char* choix : {static_cast<const char*>(nullptr), "/home/joueur/.XCompose"}) {
@@ -94,6 +94,8 @@ TEST(PlateformeFenetre, LaTableDeCompositionDuJoueurRevientApresLeDemarrage) {
         else
             ::unsetenv("XCOMPOSEFILE");
         ASSERT_TRUE(plateforme::InitialiseVideo()) << SDL_GetError();
+        // Nor does the game hold the screensaver off: left open, it lets the screen lock.
+        EXPECT_TRUE(SDL_IsScreenSaverEnabled());
         const char* apres = std::getenv("XCOMPOSEFILE");
         if (choix)
             EXPECT_STREQ(apres, choix);
