@@ -43,9 +43,16 @@ std::vector<std::int16_t> Synthetise(std::initializer_list<Note> notes) {
             // 4 ms attack and 10 ms release keep the edges from clicking.
             const double enveloppe = std::min({1.0, t / 0.004, (n.duree - t) / 0.010}) *
                                      std::exp(-n.amortissement * t);
-            double s = 0;
-            for (std::size_t h = 0; h < n.partiels.size(); ++h)
-                s += n.partiels[h] * std::sin(phase * static_cast<double>(h + 1));
+            // The harmonics by the recurrence sin((h+1)x) = 2 cos(x) sin(hx) - sin((h-1)x): one sine
+            // and one cosine a sample instead of four sines: a few milliseconds of every start-up.
+            const double deuxCos = 2 * std::cos(phase);
+            double avant = 0, harmonique = std::sin(phase), s = 0;
+            for (const double poidsPartiel : n.partiels) {
+                s += poidsPartiel * harmonique;
+                const double suivante = deuxCos * harmonique - avant;
+                avant = harmonique;
+                harmonique = suivante;
+            }
             mixage[premier + i] += n.amplitude * enveloppe * s / poids;
         }
     }
