@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <filesystem>
 
@@ -19,6 +20,11 @@ namespace {
 
 // The error every write gets while the tests play a full disk or a read-only folder (0: none).
 int erreurSimulee = 0;
+
+// No file of the game comes near it (a picture at the largest size accepted is a few tens of
+// megabytes in its file): a larger one, or one that keeps growing, is refused rather than let
+// take the memory.
+constexpr std::size_t OctetsMaximum = std::size_t{256} << 20;
 
 // Case-blind match of a Windows-style mask ("*" any run, "?" one character).
 bool CorrespondMasque(std::string_view nom, std::string_view masque) {
@@ -105,7 +111,7 @@ std::optional<std::vector<std::uint8_t>> LitOctetsSysteme(const std::string& che
     const int fd = ::open(cheminLinux.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return std::nullopt;
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode) || static_cast<std::uintmax_t>(info.st_size) > OctetsMaximum) {
         ::close(fd);
         return std::nullopt;
     }
@@ -114,8 +120,14 @@ std::optional<std::vector<std::uint8_t>> LitOctetsSysteme(const std::string& che
     std::vector<std::uint8_t> octets(static_cast<std::size_t>(info.st_size) + 1);
     std::size_t lus = 0;
     for (;;) {
-        // A file that grew while being read is read to its new end.
-        if (lus == octets.size()) octets.resize(octets.size() * 2);
+        // A file that grew while being read is read to its new end, up to the limit.
+        if (lus == octets.size()) {
+            if (lus > OctetsMaximum) {
+                ::close(fd);
+                return std::nullopt;
+            }
+            octets.resize(std::min(octets.size() * 2, OctetsMaximum + 1));
+        }
         const ssize_t n = ::read(fd, octets.data() + lus, octets.size() - lus);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {

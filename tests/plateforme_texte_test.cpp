@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -110,6 +111,11 @@ TEST_F(PlateformeChemins, OctetsEtLignes) {
     const std::string tube = racine + "SAVE/tube.sav";
     ASSERT_EQ(::mkfifo(tube.c_str(), 0600), 0);
     EXPECT_FALSE(plateforme::LitOctets(racine + "SAVE\\tube.sav"));
+    // Nor is a file far larger than any of the game's taken into memory (a sparse one: it costs no disk).
+    const std::string enorme = racine + "SAVE/enorme.sav";
+    test::EcritFichier(enorme, "");
+    ASSERT_EQ(::truncate(enorme.c_str(), off_t{300} << 20), 0);
+    EXPECT_FALSE(plateforme::LitOctets(racine + "SAVE\\enorme.sav"));
 }
 
 TEST(PlateformeDate, FormeCourte) {
