@@ -4,6 +4,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <vector>
 
@@ -42,6 +43,8 @@ SDL_Cursor* curseurFleche = nullptr;
 SDL_Cursor* curseurMain = nullptr;
 bool curseurEstMain = false;
 bool fermetureDemandee = false;
+// When SDL's pump last asked the display server for events.
+std::uint64_t dernierePompe = UINT64_MAX;
 
 std::uint64_t debutMesure = 0;
 int imagesDepuisMesure = 0;
@@ -393,7 +396,14 @@ Evenement AttendEvenement() {
     }
     for (;;) {
         SDL_Event e;
-        while (SDL_PollEvent(&e))
+        // SDL's pump asks the display server for its events, a handful of system calls each time.
+        // Within one millisecond, as when a tick of the clock asks for a frame, the queue is only
+        // read again: nothing the server sends can have been missed for longer than that.
+        if (const std::uint64_t instant = Maintenant(); instant != dernierePompe) {
+            SDL_PumpEvents();
+            dernierePompe = instant;
+        }
+        while (SDL_PeepEvents(&e, 1, SDL_GETEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) == 1)
             if (Traduit(e, sortie)) return sortie;
         if (MinuterieEchue(sortie)) return sortie;
         const std::uint64_t maintenant = Maintenant();
@@ -408,7 +418,10 @@ Evenement AttendEvenement() {
         }
         // With no timer due, the thread sleeps until an event comes.
         const int attente = echeance == SansEcheance ? -1 : static_cast<int>(std::min<std::uint64_t>(echeance - maintenant, 1u << 30));
-        if (SDL_WaitEventTimeout(&e, attente) == 1 && Traduit(e, sortie)) return sortie;
+        const bool recu = SDL_WaitEventTimeout(&e, attente) == 1;
+        // The wait pumped as it ended.
+        dernierePompe = Maintenant();
+        if (recu && Traduit(e, sortie)) return sortie;
     }
 }
 
