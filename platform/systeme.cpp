@@ -67,8 +67,8 @@ bool PiloteCacheNonDemande() {
 
 // The game reads keys, never composed text (a name is typed in capitals and digits), yet SDL opens
 // the X input method, which parses the locale's whole compose table (thousands of lines, read a
-// character at a time): a fifth of the time to the first picture. For that moment the table is
-// an empty file; the player's own choice comes back for the programs the game starts.
+// character at a time): some 14 ms, an eighth of the time to the first picture. For that moment
+// the table is an empty file; the player's own choice comes back for the programs the game starts.
 class SansTableDeComposition {
 public:
     SansTableDeComposition() {

@@ -116,10 +116,10 @@ const FonctionsPolices* Ttf() {
     return complet ? &fonctions : nullptr;
 }
 
-// The four files (serif or not, bold or not) are searched on a worker thread started before the
-// pictures load: reading the font configuration is a good part of the time to the first picture.
-// The worker also reads the first of them, the status line's, and opens the font library: done in
-// the first frame, they doubled its time.
+// The four files (serif or not, bold or not) are searched on a worker thread started with the
+// start-up's picture workers: reading the font configuration, when it is needed, is a good part of
+// the time to the first picture. The worker also reads the first of them, the status line's, and
+// opens the font library: done in the first frame, they doubled its time.
 struct PolicesPreparees {
     FichiersPolices fichiers;
     std::vector<std::uint8_t> octetsPremiere;
