@@ -14,6 +14,8 @@ target_compile_options(valmorette_game PRIVATE -fsanitize=fuzzer-no-link)
 
 enable_testing()
 set(VALMORETTE_FUZZ_SECONDES 25 CACHE STRING "Seconds each fuzz target runs under ctest")
+# The script ends a run that hangs after secondes + 120; ctest's own limit only backs it up.
+math(EXPR VALMORETTE_FUZZ_DELAI "${VALMORETTE_FUZZ_SECONDES} + 180")
 set(VALMORETTE_LSAN ${CMAKE_SOURCE_DIR}/tests/fuites.supp)
 set(DONNEES ${CMAKE_SOURCE_DIR}/data)
 # target, then its seeds: folder and name pattern pairs (pictures and sounds come from the build).
@@ -27,7 +29,7 @@ set(VALMORETTE_CIBLES_FUZZ
   "aide|${DONNEES}/aide|*.txt"
   "bmp|${CMAKE_BINARY_DIR}/bitmaps|*.bmp"
   "jpeg|${CMAKE_BINARY_DIR}/bitmaps|*.jpg"
-  "wav|${CMAKE_BINARY_DIR}/Sons|*.wav"
+  "wav|${CMAKE_BINARY_DIR}/Sons|*.wav|${CMAKE_SOURCE_DIR}/fuzz/corpus/wav|*"
   "donnes_gagnables|${DONNEES}/donnes|*.txt")
 foreach(entree IN LISTS VALMORETTE_CIBLES_FUZZ)
   string(REPLACE "|" ";" champs "${entree}")
@@ -46,5 +48,5 @@ foreach(entree IN LISTS VALMORETTE_CIBLES_FUZZ)
       sh ${CMAKE_SOURCE_DIR}/fuzz/lance_fuzz.sh $<TARGET_FILE:valmorette_fuzz_${cible}> ${VALMORETTE_FUZZ_SECONDES}
         ${CMAKE_BINARY_DIR}/corpus_${cible} ${graines}
     WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-  set_tests_properties(fuzz_${cible} PROPERTIES LABELS fuzz TIMEOUT 300)
+  set_tests_properties(fuzz_${cible} PROPERTIES LABELS fuzz TIMEOUT ${VALMORETTE_FUZZ_DELAI})
 endforeach()

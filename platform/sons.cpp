@@ -9,9 +9,9 @@
 
 #include <array>
 #include <cstdio>
-#include <cstring>
 
 #include "platform/bibliotheque_differee.h"
+#include "platform/entete_wav.h"
 #include "platform/fichiers.h"
 #include "platform/horloge.h"
 
@@ -91,29 +91,10 @@ std::vector<std::uint8_t> OctetsWav(const std::vector<std::int16_t>& pcm, int fr
     return o;
 }
 
-std::uint32_t Lit32(const std::vector<std::uint8_t>& o, std::size_t i) {
-    return std::uint32_t{o[i]} | std::uint32_t{o[i + 1]} << 8 | std::uint32_t{o[i + 2]} << 16 | std::uint32_t{o[i + 3]} << 24;
-}
-
-// The audio libraries allocate what a chunk's header claims: a RIFF file whose chunks run past its
-// end is refused before they read it.
-bool MorceauxDansLeFichier(const std::vector<std::uint8_t>& o) {
-    if (o.size() < 12 || std::memcmp(o.data(), "RIFF", 4) != 0) return true;
-    for (std::size_t i = 12; i + 8 <= o.size();) {
-        const std::uint64_t longueur = Lit32(o, i + 4);
-        if (i + 8 + longueur > o.size()) return false;
-        i += 8 + static_cast<std::size_t>(longueur) + static_cast<std::size_t>(longueur & 1);
-    }
-    return true;
-}
-
 // Whether bytes hold a WAV the mixer can play, checked without a device so that a bad file is
 // reported when it is loaded, not at its first play.
 bool VerifieWav(const std::vector<std::uint8_t>& octets, std::string& erreur) {
-    if (!MorceauxDansLeFichier(octets)) {
-        erreur = "WAV abîmé : un morceau est plus long que le fichier";
-        return false;
-    }
+    if (!EnteteWavJouable(octets, erreur)) return false;
     SDL_RWops* flux = SDL_RWFromConstMem(octets.data(), static_cast<int>(octets.size()));
     if (!flux) {
         erreur = SDL_GetError();
@@ -182,7 +163,7 @@ bool OuvrePeripherique() {
     if (!sousSystemePret || peripheriqueRefuse) return false;
     const FonctionsMixeur* mixeur = Mixeur();
     const ErreurStandardMuette muette;
-    if (!mixeur || mixeur->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (!mixeur || mixeur->OpenAudio(static_cast<int>(FrequenceMixeur), AUDIO_S16SYS, 2, 1024) != 0) {
         peripheriqueRefuse = true;
         return false;
     }

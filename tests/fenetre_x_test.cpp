@@ -41,8 +41,9 @@ protected:
         // side would otherwise both find the same number free and share one server. Without
         // -noreset it starts afresh each time its last client leaves, which is just when a test
         // starts the program again; once, a start at that moment found no display.
-        serveurX = test::Lance({"/bin/sh", "-c", "exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -nolisten tcp"}, {},
-                               dossier + "xvfb.out", dossier + "xvfb.err");
+        serveurX = test::Lance({"/bin/sh", "-c",
+                                "exec Xvfb -displayfd 1 -noreset -screen 0 1600x900x24 -nolisten tcp " + OptionsServeur()},
+                               {}, dossier + "xvfb.out", dossier + "xvfb.err");
         ASSERT_NE(serveurX, 0);
         ASSERT_TRUE(test::AttendQue([&] { return test::LitTout(dossier + "xvfb.out").find('\n') != std::string::npos; },
                                     10000))
@@ -52,6 +53,8 @@ protected:
         environnement = {{"DISPLAY", ecran}, {"HOME", dossier + "home"}, {"SDL_VIDEODRIVER", ""},
                          {"SDL_AUDIODRIVER", "dummy"}};
     }
+    virtual std::string OptionsServeur() const { return ""; }
+
     void TearDown() override {
         for (pid_t pid : lances) test::Tue(pid);
         test::Tue(serveurX);
@@ -100,6 +103,42 @@ protected:
         return FenetrePrincipale(delaiMs, largeur);
     }
 
+    // Closes a message box as a player would: gives it the keyboard, then presses Return through
+    // the server's test extension. A GTK box (zenity) ignores keys sent to a window id.
+    void FermeBoite(const std::string& id) { X("xdotool windowfocus --sync " + id + " key Return"); }
+
+    // A second copy, started while `principale` runs, says why in a message box (and on standard
+    // error) and ends with status 1 once the box is closed. Returns the box's X class line.
+    std::string SecondeCopieRefusee(pid_t premiere, const FenetreX& principale) {
+        const pid_t seconde = Lance({}, "seconde");
+        EXPECT_NE(seconde, 0);
+        if (seconde == 0) return "";
+        std::string boite;
+        int code = -1;
+        EXPECT_TRUE(test::AttendQue(
+            [&] {
+                for (const FenetreX& f : Fenetres())
+                    if (f.id != principale.id) {
+                        if (boite.empty()) boite = X("xprop WM_CLASS -id " + f.id);
+                        FermeBoite(f.id);
+                    }
+                code = test::AttendFin(seconde, 200);
+                return code != -1;
+            },
+            20000))
+            << test::LitTout(dossier + "seconde.err");
+        EXPECT_EQ(code, 1);
+        EXPECT_NE(test::LitTout(dossier + "seconde.err").find("Merci de ne lancer l'application qu'une seule fois"),
+                  std::string::npos);
+        EXPECT_TRUE(test::TourneEncore(premiere));
+        const auto restantes = Fenetres();
+        EXPECT_EQ(restantes.size(), 1u);
+        if (!restantes.empty()) {
+            EXPECT_EQ(restantes[0].id, principale.id);
+        }
+        return boite;
+    }
+
     std::string dossier, ecran;
     pid_t serveurX = 0;
     std::map<std::string, std::string> environnement;
@@ -117,25 +156,8 @@ TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
     EXPECT_NE(infos.find("Height: 700"), std::string::npos) << infos;
     EXPECT_EQ(X("xdotool getwindowname " + principale.id), "Valmorette\n");
 
-    // The second copy says why in a message box (and on standard error), then ends.
-    const pid_t seconde = Lance({}, "seconde");
-    ASSERT_NE(seconde, 0);
-    int code = -1;
-    ASSERT_TRUE(test::AttendQue(
-        [&] {
-            for (const FenetreX& f : Fenetres())
-                if (f.id != principale.id) X("xdotool key --window " + f.id + " Return");
-            code = test::AttendFin(seconde, 200);
-            return code != -1;
-        },
-        20000));
-    EXPECT_EQ(code, 1);
-    EXPECT_NE(test::LitTout(dossier + "seconde.err").find("Merci de ne lancer l'application qu'une seule fois"),
-              std::string::npos);
-    EXPECT_TRUE(test::TourneEncore(premiere));
-    const auto restantes = Fenetres();
-    ASSERT_EQ(restantes.size(), 1u);
-    EXPECT_EQ(restantes[0].id, principale.id);
+    // SDL draws this box itself where the server has the font it asks for.
+    EXPECT_EQ(SecondeCopieRefusee(premiere, principale).find("zenity"), std::string::npos);
 
     // Killed outright, the first copy leaves no lock: a new one opens its window.
     test::Tue(premiere);
@@ -143,6 +165,22 @@ TEST_F(FenetreSousX, FenetreDe1244Sur700EtSecondeCopieRefusee) {
     const pid_t troisieme = Lance({"--duree-max", "15000"}, "troisieme");
     EXPECT_EQ(FenetrePrincipale(60000).largeur, 1244);
     EXPECT_EQ(test::AttendFin(troisieme, 40000), 0) << test::LitTout(dossier + "troisieme.err");
+}
+
+// A server without font files, as on a desktop that lacks the old X fonts: SDL cannot draw its
+// own box and shows the refusal through zenity, which a player closes like any other window.
+class FenetreSousXSansPolices : public FenetreSousX {
+protected:
+    std::string OptionsServeur() const override { return "-fp built-ins"; }
+};
+
+TEST_F(FenetreSousXSansPolices, SecondeCopieRefuseeDansUneBoiteZenity) {
+    if (!test::Installe("zenity")) GTEST_SKIP() << "zenity n'est pas installé";
+    const pid_t premiere = Lance({}, "premiere");
+    ASSERT_NE(premiere, 0);
+    const FenetreX principale = FenetrePrincipale(60000);
+    ASSERT_FALSE(principale.id.empty()) << test::LitTout(dossier + "premiere.err");
+    EXPECT_NE(SecondeCopieRefusee(premiere, principale).find("zenity"), std::string::npos);
 }
 
 // The top card of a place, and a point on it where no other card lies.

@@ -58,6 +58,50 @@ TEST(PlateformeSons, UnMorceauPlusLongQueLeFichierEstRefuse) {
     plateforme::TermineSon();
 }
 
+// Headers the audio libraries would take at their word: each is refused with its reason before
+// any library reads it, so that no file makes the game allocate more than some twenty times its
+// own size. The first case was found by the sound fuzz target: without its RIFF header, the audio
+// library took it and allocated 1.4 GB.
+TEST(PlateformeSons, UnEnTeteQueLeJeuNePeutJouerEstRefuse) {
+    const std::string dossier = test::DossierTemporaire();
+    ASSERT_TRUE(plateforme::EcritWav(dossier + "bon.wav", std::vector<std::int16_t>(1000, 100), 22050));
+    const std::vector<std::uint8_t> bon = *plateforme::LitOctets(dossier + "bon.wav");
+    const auto change = [&](std::size_t i, std::vector<std::uint8_t> nouveaux) {
+        auto o = bon;
+        std::copy(nouveaux.begin(), nouveaux.end(), o.begin() + static_cast<std::ptrdiff_t>(i));
+        return o;
+    };
+    struct Cas {
+        const char* nom;
+        std::vector<std::uint8_t> octets;
+        const char* raison;
+    };
+    const Cas cas[] = {
+        {"trouvé par le fuzz", *plateforme::LitOctets(test::DossierSources() + "fuzz/corpus/wav/wave-sans-riff.wav"),
+         "RIFF WAVE manque"},
+        {"WAVE sans RIFF", std::vector<std::uint8_t>(bon.begin() + 8, bon.end()), "RIFF WAVE manque"},
+        {"une fréquence de 1 Hz", change(24, {1, 0, 0, 0}), "fréquence"},
+        {"200 voies", change(22, {200, 0}), "voies"},
+        {"ADPCM", change(20, {2, 0}), "PCM ou flottants"},
+        {"12 bits", change(34, {12, 0}), "PCM ou flottants"},
+        {"un bloc faux", change(32, {64, 0}), "bloc"},
+        {"sans morceau de données", change(36, {'x', 'x', 'x', 'x'}), "« data » manque"},
+        {"sans morceau de format", change(12, {'x', 'x', 'x', 'x'}), "« fmt » manque"},
+        {"un morceau trop long", change(40, {0x3E, 0x4F, 0x93, 0xB3}), "plus long que le fichier"},
+    };
+    plateforme::InitialiseSon();
+    std::string erreur;
+    ASSERT_TRUE(plateforme::ChargeSon(3, dossier + "bon.wav", erreur)) << erreur;
+    for (const Cas& c : cas) {
+        ASSERT_TRUE(plateforme::EcritOctets(dossier + "cas.wav", c.octets));
+        erreur.clear();
+        EXPECT_FALSE(plateforme::ChargeSon(3, dossier + "cas.wav", erreur)) << c.nom;
+        EXPECT_NE(erreur.find(c.raison), std::string::npos) << c.nom << " : " << erreur;
+    }
+    plateforme::JoueEchantillon(3);
+    plateforme::TermineSon();
+}
+
 // The device is open only around the sounds: nothing of the audio system runs while the game is
 // silent, so the program can sleep until its next event.
 TEST(PlateformeSons, LePeripheriqueSOuvreAuSonEtSeFermeApresLeSilence) {
