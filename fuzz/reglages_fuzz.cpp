@@ -2,21 +2,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
-#include <unistd.h>
 
+#include "fuzz/entree_fuzz.h"
 #include "library/dossiers.h"
 #include "library/reglages.h"
 #include "model/table.h"
-#include "platform/fichiers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
-    static const std::string dossier = "/tmp/valmorette-fuzz-reglages-" + std::to_string(getpid()) + "/";
+    // In memory: the settings are written back with a flush to disk at every input.
+    static const std::string dossier = fuzz::Dossier("reglages");
     ReinitialiseEtat();
     Jeu.Tx[51] = dossier;
     Jeu.Tx[65] = "Camille";
     Premierlancement();
-    plateforme::EcritOctets(dossier + "CFG/favoris.qdr", std::vector<std::uint8_t>(octets, octets + taille));
+    fuzz::Ecrit(dossier + "CFG/favoris.qdr", octets, taille);
     ChargeFavoris();
     Quittelejeu();
     ReinitialiseEtat();

@@ -2,21 +2,20 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
-#include <vector>
-#include <unistd.h>
 
 #include "app/boucle.h"
 #include "app/pointeur.h"
+#include "fuzz/entree_fuzz.h"
 #include "library/dossiers.h"
 #include "library/sauvegarde.h"
 #include "model/historique.h"
 #include "model/table.h"
-#include "platform/fichiers.h"
 #include "platform/horloge.h"
 #include "platform/surface.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t taille) {
-    static const std::string dossier = "/tmp/valmorette-fuzz-sauvegarde-" + std::to_string(getpid()) + "/";
+    // In memory and without a flush to disk: a flush per input cost more than the whole game.
+    static const std::string dossier = fuzz::Dossier("sauvegarde");
     static const bool pret = [] {
         plateforme::InitialiseSurface(LargeurSurface, HauteurSurface);
         return true;
@@ -27,7 +26,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
     Jeu.Tx[51] = dossier;
     Premierlancement();
     plateforme::HorlogeManuelle(100000);
-    plateforme::EcritOctets(dossier + "SAVE/f.sav", std::vector<std::uint8_t>(octets, octets + taille));
+    fuzz::Ecrit(dossier + "SAVE/f.sav", octets, taille);
     ChargeSauvegarde("f");
     // What was accepted must be playable: frames, presses, undo and redo over the loaded history.
     for (std::size_t i = 0; i + 2 < taille && i < 30; i += 3) {
