@@ -80,13 +80,14 @@ void DXTimer1Timer() {
         ChargeFond(Jeu.NumeroFond);
     }
     if (Jeu.TempsDepasse && Depasse(maintenant, Jeu.TickTempsDepasse, DelaiApresTempsDepasse)) {
-        // A journey game that is over ends its step; the next frame shows where that led.
+        // A journey game that is over ends its step, and this frame shows where that led: at rest
+        // no other frame would come to show it.
         if (Etat.Voyage.PartieEnCours) {
             FinEtape();
-            return;
+        } else {
+            Jeu.NomPartie.clear();
+            RemiseAZero();
         }
-        Jeu.NomPartie.clear();
-        RemiseAZero();
     }
     if (Jeu.ImageDepart) {
         DessineFond();

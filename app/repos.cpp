@@ -5,6 +5,7 @@
 
 #include "model/table.h"
 #include "platform/horloge.h"
+#include "screens/ecrans.h"
 
 namespace {
 
@@ -12,7 +13,6 @@ constexpr int ImagesApresEntree = 3;
 constexpr std::uint32_t DureeImageDepart = 4000;
 constexpr std::uint32_t DureeMessage = 1500;
 constexpr std::uint32_t DureeConseil = 1500;
-constexpr int EcranNomJoueur = 6;
 
 int imagesDeSuite = 0;
 bool boutonTenu = false;
@@ -59,4 +59,8 @@ BesoinImages ImagesNecessaires() {
 
 void ImagesSansRepos() { sansRepos = true; }
 
-bool ClignotementVisible() { return Jeu.EcranCourant == EcranNomJoueur; }
+bool ClignotementVisible() {
+    // Under the title picture the map is not drawn yet.
+    const bool carte = Etat.Voyage.CarteAffichee && !Jeu.ImageDepart;
+    return carte || Jeu.EcranCourant == EcranJoueur || Jeu.EcranCourant == EcranDonne;
+}

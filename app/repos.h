@@ -17,5 +17,6 @@ void NoteImage(bool changee);
 BesoinImages ImagesNecessaires();
 // From now on frames tick every 10 ms even at rest (a run that counts frames).
 void ImagesSansRepos();
-// Something on screen blinks (the cursor of the name being typed).
+// Something on screen blinks: the cursor of the name or deal number being typed, the cells the
+// traveller can reach.
 bool ClignotementVisible();
