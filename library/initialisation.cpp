@@ -9,10 +9,12 @@
 #include "library/statistiques.h"
 #include "library/remises.h"
 #include "library/textes.h"
+#include "model/hasard.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/encodage.h"
 #include "platform/fichiers.h"
+#include "platform/horloge.h"
 
 namespace {
 
@@ -66,6 +68,9 @@ void InitialiseVariables() {
     Jeu.ImageDepart = true;
 
     Trace("initialisation des variable...");
+    // Journeys draw their map before any deal has reseeded the generator: seeded here from the
+    // start-up clock (or the seed asked for), each run draws journeys of its own.
+    FixeEtatHasard(plateforme::GrainePlateforme());
     ChargeCommentaires();
     Chargepays();
     Premierlancement();

@@ -78,8 +78,10 @@ bool Voisine(int c, int r) {
            std::abs(c - v.CaseX) + std::abs(r - v.CaseY) == 1;
 }
 
+// Row 8 exists in storage only: it can never be entered, so it must not count as a neighbour the
+// money still pays, which would leave the traveller on the map with no move.
 int CoutVoisine(int c, int r) {
-    if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesVoyage) return CoutHorsCarte;
+    if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesJouables) return CoutHorsCarte;
     return Case(c, r).Cout;
 }
 

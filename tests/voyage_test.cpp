@@ -7,6 +7,7 @@
 #include "ecrans_outils.h"
 #include "library/sauvegarde.h"
 #include "library/voyage.h"
+#include "model/hasard.h"
 #include "model/message.h"
 #include "screens/ecrans.h"
 
@@ -207,6 +208,43 @@ TEST_F(Voyages, UnVoyageSauveRevientAvecSaCarteEtSonArgent) {
     EXPECT_TRUE(v.PartieEnCours);
     EXPECT_EQ(Listes[4].Selection, v.Fond);
     EXPECT_EQ(v.Fond, 7);
+}
+
+// Each run draws journeys of its own: the generator is seeded as the program starts, so the first
+// journey of a run follows that run's clock, and comes back under the same one.
+TEST_F(Voyages, LePremierVoyageDUnLancementSuitSonHorloge) {
+    const auto premierVoyage = [&](std::uint32_t graine) {
+        FixeEtatHasard(0);  // as in a process just started
+        plateforme::FixeGraine(graine);
+        InitialiseVariables();
+        Commence(41);
+        std::string tirage = std::to_string(Etat.Voyage.Argent);
+        for (int c = 0; c < ColonnesVoyage; ++c)
+            for (int r = 0; r < RangeesVoyage; ++r)
+                tirage += " " + std::to_string(Case(c, r).Cout) + "/" + std::to_string(Case(c, r).Prime);
+        return tirage;
+    };
+    const std::string premier = premierVoyage(1);
+    EXPECT_NE(premierVoyage(2), premier);
+    EXPECT_EQ(premierVoyage(1), premier);
+}
+
+// Row 8 of the map is neither shown nor entered: its cost cannot keep a traveller on row 7 from
+// running out of money with no cell to pay for.
+TEST_F(Voyages, LaRangeeCacheeNeRetientPasLeVoyageur) {
+    Commence(46);
+    TVoyage& v = Etat.Voyage;
+    ASSERT_EQ(v.CaseX, 12);
+    ASSERT_EQ(v.CaseY, 6);
+    Case(12, 7).Cout = 10;
+    v.Argent = 30;
+    VaSur(12, 7);
+    ASSERT_TRUE(v.PartieEnCours);
+    for (const auto& [c, r] : {std::pair{11, 7}, {13, 7}, {12, 6}}) Case(c, r).Cout = 50;
+    Case(12, 8).Cout = 5;
+    Abandonne();
+    EXPECT_TRUE(v.SansArgent);
+    EXPECT_FALSE(v.CarteAffichee);
 }
 
 }  // namespace
