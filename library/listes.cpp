@@ -75,6 +75,20 @@ int CompteListe(int liste) {
     return n;
 }
 
+int LigneDeTexte(int liste, const std::string& texte) {
+    if (!ListeValide(liste)) return -1;
+    for (int i = 1; i <= LignesListeMax; ++i)
+        if (Ligne(liste, i) == texte) return i;
+    return -1;
+}
+
+int DerniereLigne(int liste) {
+    if (!ListeValide(liste)) return 0;
+    for (int i = LignesListeMax; i >= 1; --i)
+        if (!Ligne(liste, i).empty()) return i;
+    return 0;
+}
+
 void SupprimeLigne(int liste, int ligne) {
     if (!ListeValide(liste)) return;
     TListe& l = Listes[liste];

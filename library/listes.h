@@ -12,6 +12,10 @@ void AjouteLigne(int liste, const std::string& texte);
 void SupprimeElement(int liste);
 // Number of non-empty lines among 0..899.
 int CompteListe(int liste);
+// The line among 1..899 that holds exactly `texte`, or -1 (no selection) when none does.
+int LigneDeTexte(int liste, const std::string& texte);
+// The last non-empty line among 1..899 (0 when none): where scrolling ends, empty lines included.
+int DerniereLigne(int liste);
 // Deletes line `ligne`; every later line moves up by one.
 void SupprimeLigne(int liste, int ligne);
 // Empties lines 1..899 and scrolls back to the top.

@@ -33,7 +33,6 @@ static_assert(sizeof(TTableau) == 6872);
 
 constexpr int ListeCategories = 1;
 constexpr int ListeDesSauvegardes = 9;
-constexpr int LigneCategorieDefaut = 6;
 constexpr std::int32_t CoordonneeMax = 100000;  // as the level reader bounds them
 constexpr std::int32_t MontantMax = 1000000;    // money, costs and prizes: sums can never overflow
 
@@ -280,8 +279,8 @@ void ChargeSauvegarde(const std::string& nom) {
     RemiseAZero();
     Etat.Voyage.CarteAffichee = 0;
     Etat.Voyage.PartieEnCours = 0;
-    Listes[ListeCategories].Selection = LigneCategorieDefaut;
     Jeu.Categorie = Tx(35);
+    Listes[ListeCategories].Selection = LigneDeTexte(ListeCategories, plateforme::MajusculesCp1252(Jeu.Categorie));
     Trace("chargement de sauvegarde : " + chemin);
 
     Etat.Table = lue->Table;

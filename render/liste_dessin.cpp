@@ -87,7 +87,7 @@ void DessineListe(int a) {
     }
 
     // Thumb: the offset scaled onto the height of the rows, kept within the list.
-    const int n = CompteListe(a);
+    const int n = DerniereLigne(a);
     const int etendue = (n - l.Lignes) * HauteurLigne + 1;  // never 0: 20 k + 1
     const float ratio = static_cast<float>(l.Lignes * HauteurLigne) / static_cast<float>(etendue);
     int t = l.Y + static_cast<int>(std::lrint(static_cast<float>(l.Decalage * HauteurLigne) * ratio)) + 10;
@@ -128,7 +128,9 @@ bool ListeChoix(int a, int x, int y) {
     TListe& l = Listes[a];
     l.X = x;
     l.Y = y;
-    l.Nombre = CompteListe(a);
+    // The help and the descriptions have empty lines: the list ends at its last line, not after
+    // as many lines as are filled.
+    l.Nombre = DerniereLigne(a);
     DessineListe(a);
     const int ligne = LigneSousPointeur(a);
     if (ligne == 0 || Etat.EtatClic != 1) return false;

@@ -227,6 +227,34 @@ TEST_F(Ecrans, LaDescriptionNeSeSelectionneNiNeRougitJamais) {
     EXPECT_EQ(Listes[6].Decalage, 1);
 }
 
+// The help has empty lines between its sections; its last line is reached all the same, by the
+// scroll button held down as by a click at the foot of the scroll strip.
+TEST_F(Ecrans, LaFinDeLAideSeLitMalgreSesLignesVides) {
+    int derniere = 0;
+    for (int i = 1; i <= LignesListeMax; ++i)
+        if (!Listes[6].Items[static_cast<std::size_t>(i)].empty()) derniere = i;
+    ASSERT_LT(CompteListe(6), derniere);
+    const std::function<void()> defile[] = {
+        [&] {
+            DXMouseMove(145 + 24, 380 + 24);
+            Image();
+            DXMouseDown(0);
+            Images(6 * derniere + 100);
+            DXMouseUp(0);
+            Image();
+        },
+        [&] { Clique(Listes[6].X + 2, Listes[6].Y + Listes[6].Lignes * 20 + 20); },
+    };
+    for (const auto& d : defile) {
+        CliqueBarre(XDescription);
+        ASSERT_EQ(Jeu.EcranCourant, EcranDescription);
+        Listes[6].Decalage = 0;
+        d();
+        EXPECT_EQ(Listes[6].Decalage + Listes[6].Lignes, derniere);
+        CliqueBarre(XDescription);
+    }
+}
+
 TEST_F(Ecrans, AbandonnerDevientQuitterDesQueLaPartieEstFinie) {
     // No game yet: the last button asks to quit.
     Clique(test::BoutonBarre(XFin), test::YBarre);

@@ -103,6 +103,13 @@ TEST_F(Sauvegardes, UnePartieRechargeeGardeSonHistoriqueSonHorlogeEtSonNom) {
     EXPECT_EQ(Jeu.NbRetours, retours + 1);
     EXPECT_EQ(DumpTable(), table);
     EXPECT_TRUE(Etat.HorlogeActive);
+    // The game choice opens on the category the game came back in, whatever line it holds.
+    CliqueBarre(80);
+    ASSERT_GE(Listes[1].Selection, 1);
+    EXPECT_EQ(Listes[1].Items[static_cast<std::size_t>(Listes[1].Selection)], "TOUS LES JEUX");
+    EXPECT_EQ(Listes[1].Selection, Indice(1, "TOUS LES JEUX"));
+    CliqueBarre(80);
+    ASSERT_EQ(Jeu.EcranCourant, AucunEcran);
 
     CliqueBarre(XAvance);
     EXPECT_EQ(DumpTable(), avancee);

@@ -443,7 +443,7 @@ TEST_F(WidgetsCliquables, UneListeSePlaceSeCompteEtChoisitAvecSonDecalage) {
     TListe& l = Listes[9];
     l.Items.fill("");
     for (int i = 1; i <= 20; ++i) l.Items[static_cast<std::size_t>(i)] = "Partie " + std::to_string(i);
-    l.Items[25] = "Isolee";  // a line after a gap counts too
+    l.Items[25] = "Isolee";  // a line after a gap is reached too
     l.Nombre = 1;
     l.Lignes = 8;
     l.Decalage = 4;
@@ -452,7 +452,7 @@ TEST_F(WidgetsCliquables, UneListeSePlaceSeCompteEtChoisitAvecSonDecalage) {
     EXPECT_FALSE(ListeChoix(9, 200, 180));
     EXPECT_EQ(l.X, 200);
     EXPECT_EQ(l.Y, 180);
-    EXPECT_EQ(l.Nombre, 21);
+    EXPECT_EQ(l.Nombre, 25);
     EXPECT_EQ(l.Selection, -1);
     Etat.EtatClic = 1;
     EXPECT_TRUE(ListeChoix(9, 200, 180));
