@@ -139,6 +139,8 @@ bool Demarre(bool titre) {
 }
 
 bool PartieChoisieDepart(const std::string& chemin) {
+    // A file no rule plays is refused while the game in progress is still whole.
+    if (!chemin.empty() && !NiveauJouable(chemin)) return false;
     RemiseAZero();
     const std::int32_t typesAvant = Niveau.CartesTypes;
     switch (Jeu.OptionDuree) {
@@ -177,6 +179,7 @@ void EchelonneTable() {
 }
 
 bool DemarrePartieFichier(const std::string& chemin) {
+    if (!NiveauJouable(chemin)) return false;
     // Nobody chose a duration for it: a game started this way has no time limit.
     Jeu.OptionDuree = OptionSansLimite;
     Listes[ListeDurees].Selection = OptionSansLimite;

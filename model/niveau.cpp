@@ -114,7 +114,21 @@ TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
     return r;
 }
 
+// No rule plays an unknown family: the table would stay dead with nothing said.
+bool FamilleJouable(const plateforme::FichierIni& ini, const std::string& chemin) {
+    const std::int32_t famille = ini.LitEntier("LEVEL DATA", "Famille", FamilleClassique);
+    if (famille >= FamilleClassique && famille <= FamilleSommes) return true;
+    const std::string message = plateforme::Utf8VersCp1252("Niveau refusé : ") + chemin +
+                                plateforme::Utf8VersCp1252(" : la clé Famille vaut ") + std::to_string(famille) +
+                                plateforme::Utf8VersCp1252(" (de 1 à 5 attendu)");
+    Trace(message);
+    AfficheMessage(2, 550, message);
+    return false;
+}
+
 }  // namespace
+
+bool NiveauJouable(const std::string& chemin) { return FamilleJouable(plateforme::FichierIni(chemin), chemin); }
 
 bool ChargeNiveau(const std::string& chemin) {
     if (chemin.empty()) {
@@ -125,16 +139,7 @@ bool ChargeNiveau(const std::string& chemin) {
         const plateforme::FichierIni ini(chemin);
         Trace(ini.Existe() ? plateforme::Utf8VersCp1252("Niveau Trouvé Chargement...") : "Niveau INTROUVABLE");
         Trace("Chargement de" + chemin);
-        // No rule plays an unknown family: the table would stay dead with nothing said.
-        const std::int32_t famille = ini.LitEntier("LEVEL DATA", "Famille", FamilleClassique);
-        if (famille < FamilleClassique || famille > FamilleSommes) {
-            const std::string message = plateforme::Utf8VersCp1252("Niveau refusé : ") + chemin +
-                                        plateforme::Utf8VersCp1252(" : la clé Famille vaut ") +
-                                        std::to_string(famille) + plateforme::Utf8VersCp1252(" (de 1 à 5 attendu)");
-            Trace(message);
-            AfficheMessage(2, 550, message);
-            return false;
-        }
+        if (!FamilleJouable(ini, chemin)) return false;
         LitEntete(ini);
         ReglesNiveau = LitRegles(ini);
         for (int k = 1; k <= NbSabots; ++k) LitSabot(ini, k);

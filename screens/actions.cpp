@@ -10,6 +10,7 @@
 #include "library/remises.h"
 #include "library/voyage.h"
 #include "model/message.h"
+#include "model/niveau.h"
 #include "model/score.h"
 #include "model/table.h"
 #include "model/trace.h"
@@ -58,12 +59,20 @@ void OuvreChoixJeu() {
     ChargeListeJeux();
 }
 
+bool ModeVoyage() { return Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours; }
+
 // Starts the game `nom` from its level file, the way the game list and the favourites do. A file
-// that is not there starts nothing and leaves the game in progress as it was.
+// that is not there, or that no rule plays, starts nothing and leaves the game or the journey in
+// progress as it was.
 void LanceJeu(const std::string& chemin, const std::string& nom) {
     if (!plateforme::FichierExiste(chemin)) {
         Trace("Niveau INTROUVABLE " + chemin);
         return;
+    }
+    if (!NiveauJouable(chemin)) return;
+    if (ModeVoyage()) {
+        QuitteModeVoyage();
+        Jeu.Categorie = ElementChoisi(ListeCategories);
     }
     EnregistreVictoireEnAttente();
     RemiseCompteurs();
@@ -73,11 +82,11 @@ void LanceJeu(const std::string& chemin, const std::string& nom) {
 
 void JoueJeuChoisi() {
     Jeu.EcranCourant = AucunEcran;
-    if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
+    // During a journey the category in use is the journey's: the one chosen in the list is played.
+    const std::string categorie = ModeVoyage() ? ElementChoisi(ListeCategories) : Jeu.Categorie;
+    if (categorie == CategorieVoyage) {
         QuitteModeVoyage();
-        Jeu.Categorie = ElementChoisi(ListeCategories);
-    }
-    if (Jeu.Categorie == CategorieVoyage) {
+        Jeu.Categorie = categorie;
         // A journey that cannot start leaves the game in progress as it was.
         const std::string voyage = ElementChoisi(ListeJeux);
         EnregistreVictoireEnAttente();
@@ -85,15 +94,11 @@ void JoueJeuChoisi() {
         return;
     }
     const std::string nom = ElementChoisi(ListeJeux);
-    LanceJeu(Etat.DossierProgramme + "BIN\\" + Jeu.Categorie + "\\" + nom + ".qdr", nom);
+    LanceJeu(Etat.DossierProgramme + "BIN\\" + categorie + "\\" + nom + ".qdr", nom);
 }
 
 void JoueFavori() {
     Jeu.EcranCourant = AucunEcran;
-    if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
-        QuitteModeVoyage();
-        Jeu.Categorie = ElementChoisi(ListeCategories);
-    }
     // Favourites are found in the default category, which holds every game; a name read from
     // the settings file must stay a file of that folder.
     const std::string nom = ElementChoisi(ListeFavoris);

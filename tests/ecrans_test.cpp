@@ -1,11 +1,15 @@
 // The toolbar and the in-game screens on the installed game, driven by the real pointer
 // handlers and frame loop: the click protocol and the edge cases of each screen.
+#include <cstring>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <functional>
 
 #include "app/clavier.h"
 #include "library/listes.h"
 #include "library/remises.h"
+#include "model/dump.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
 #include "render/couleurs.h"
@@ -252,6 +256,79 @@ TEST_F(Ecrans, LaFinDeLAideSeLitMalgreSesLignesVides) {
         d();
         EXPECT_EQ(Listes[6].Decalage + Listes[6].Lignes, derniere);
         CliqueBarre(XDescription);
+    }
+}
+
+// A game file of a family no rule plays is refused before anything changes, whether it comes from
+// the game list, from the list during a journey or from the command line: the game in progress
+// goes on as it was.
+TEST_F(Ecrans, UnJeuDeFamilleInconnueNeTouchePasALaPartieEnCours) {
+    // The installation with one more category holding that file.
+    namespace fs = std::filesystem;
+    const std::string programme = test::DossierTemporaire();
+    for (const auto& e : fs::directory_iterator(test::DossierConstruction()))
+        if (e.path().filename() != "bin") fs::create_symlink(e.path(), programme + e.path().filename().string());
+    fs::create_directory(programme + "bin");
+    for (const auto& e : fs::directory_iterator(test::DossierConstruction() + "bin"))
+        fs::create_symlink(e.path(), programme + "bin/" + e.path().filename().string());
+    std::ifstream golf(test::DossierConstruction() + "bin/Classiques/Golf.qdr");
+    std::string texte((std::istreambuf_iterator<char>(golf)), std::istreambuf_iterator<char>());
+    texte.replace(texte.find("Famille=1"), 9, "Famille=9");
+    const std::string inconnu = programme + "bin/Essais/Inconnu.qdr";
+    test::EcritFichier(inconnu, texte);
+    Etat.DossierProgramme = programme;
+    plateforme::FixeDossierExecutable(programme);
+    InitialiseVariables();
+
+    const auto choisitInconnu = [&] {
+        CliqueBarre(XChoix);
+        CliqueLigne(1, Indice(1, "ESSAIS"));
+        ChoisitElement(2, Indice(2, "Inconnu"));
+        Clique(554, 444);
+    };
+    const struct {
+        const char* nom;
+        bool voyage;
+        std::function<void()> refuse;
+    } cas[] = {
+        {"liste des jeux", false, choisitInconnu},
+        {"liste pendant un voyage", true, choisitInconnu},
+        {"ligne de commande", false, [&] { EXPECT_FALSE(DemarrePartieFichier(inconnu)); }},
+    };
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.nom);
+        if (c.voyage) {
+            CliqueBarre(XChoix);
+            CliqueLigne(1, Indice(1, "AAAVOYAGE"));
+            ChoisitElement(2, Indice(2, Tx(40)));
+            Clique(554, 444);
+            ASSERT_TRUE(Etat.Voyage.CarteAffichee);
+        } else {
+            ChoisitJeu(Indice(1, "CLASSIQUES"), 0, 0);
+            ChoisitElement(2, Indice(2, "Golf"));
+            ChoisitElement(10, 2);
+            Clique(554, 444);
+            FinitDonne();
+            Images(250);
+            ASSERT_EQ(Jeu.NomPartie, "Golf");
+        }
+        const std::string table = DumpTable(), nom = Jeu.NomPartie, horloge = TempsEcoule.Texte;
+        const int duree = Jeu.OptionDuree, limite = Jeu.LimiteTemps, coups = Jeu.NbCoups;
+        const bool horlogeActive = Etat.HorlogeActive;
+        const TVoyage voyage = Etat.Voyage;
+
+        c.refuse();
+        EXPECT_NE(Etat.Message.Texte.find("Famille"), std::string::npos) << Etat.Message.Texte;
+        EXPECT_EQ(DumpTable(), table);
+        EXPECT_EQ(Jeu.NomPartie, nom);
+        EXPECT_EQ(TempsEcoule.Texte, horloge);
+        EXPECT_EQ(Jeu.OptionDuree, duree);
+        EXPECT_EQ(Jeu.LimiteTemps, limite);
+        EXPECT_EQ(Jeu.NbCoups, coups);
+        EXPECT_EQ(Etat.HorlogeActive, horlogeActive);
+        EXPECT_EQ(std::memcmp(&Etat.Voyage, &voyage, sizeof voyage), 0);
+        Jeu.EcranCourant = AucunEcran;
+        Image();
     }
 }
 
