@@ -121,12 +121,42 @@ int CartesQueLaDonnePrend(int sabot) {
     return 0;
 }
 
+// Whether the deal, run on an empty table, takes the stock's whole deck: such a stock only holds
+// the deck for the deal. Each deck has its four aces, which a level may send to the empty
+// foundations before the deal.
+bool DonnePrendToutLeJeu(int sabot) {
+    constexpr int AsParJeu = 4;
+    std::array<int, NbPlaces + 1> manque{};
+    for (int p = 1; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe) manque[p] = std::min(+Emplacements[p].NbCartes, CartesParPileMax);
+    int fondationsLibres = 0;
+    if (ReglesNiveau.AsAuxFondations)
+        for (int f = 1; f <= DernierePlaceFondation(); ++f)
+            if (Emplacements[f].Existe) ++fondationsLibres;
+    for (int k = 1; k <= sabot; ++k) {
+        if (!Sabots[k].Existe) continue;
+        const bool jeu = Sabots[k].Forme >= FormeJeuNormal && Sabots[k].Forme <= FormeDerniere;
+        const int as = jeu ? std::min(AsParJeu, fondationsLibres) : 0;
+        fondationsLibres -= as;
+        int reste = jeu ? CartesParPileMax - as : 0;
+        for (int p = 1; p <= NbPlaces && reste > 0; ++p) {
+            const int n = std::min(reste, manque[p]);
+            manque[p] -= n;
+            reste -= n;
+        }
+        if (k == sabot) return reste == 0;
+    }
+    return false;
+}
+
 }  // namespace
 
 bool SabotInerte(int sabot) {
     if (sabot < 1 || sabot > NbSabots || !Sabots[sabot].Existe) return false;
     const TSabot& s = Sabots[sabot];
-    return !Jeu.DonneEnCours && NombreCartes(s.Cartes) == 0 && NombreCartes(s.CartesRetournees) == 0 && !PeutReprendre(sabot);
+    // A stock the player used up keeps its slot, and a press on it says it is used up.
+    return !Jeu.DonneEnCours && NombreCartes(s.Cartes) == 0 && NombreCartes(s.CartesRetournees) == 0 &&
+           !PeutReprendre(sabot) && DonnePrendToutLeJeu(sabot);
 }
 
 bool SabotDeDonneSeulement(int sabot) {

@@ -4,8 +4,8 @@
 // Carries out a press on a stock whose level rules give it one of these presses; false when the
 // stock turns onto its own turned pile as usual.
 bool AppuiTalonRegle(int sabot);
-// An empty stock that no press can ever refill: it only held the deck for the deal, so it is
-// neither drawn nor pressed.
+// An empty stock that only held the deck for the deal (the deal took all of it) and that no press
+// can ever refill: it is neither drawn nor pressed. A stock the player used up is not inert.
 bool SabotInerte(int sabot);
 // During the deal: a stock whose every card the deal takes and that no press can ever refill. Only
 // its deck is drawn while it deals, not the slots of a stock that can be turned.

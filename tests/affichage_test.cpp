@@ -201,14 +201,22 @@ TEST_F(Affichage, LeSabotGagneUneCoucheParDizaine) {
         }
         CoinHautGauche(200 + 71 + 10, 300, CouleurSlot(15));  // the turned pile's empty slot
     }
-    // Emptied by the deal and never to be gone through again: neither slot is drawn.
-    ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
-    ViderSabot(1);
-    Sabots[1].Existe = 1;
-    Sabots[1].PositionX = 200;
-    Sabots[1].PositionY = 300;
-    Image();
-    EXPECT_EQ(test::CompteCouleur(190, 280, 370, 420, CouleurSlot(15)), 0);
+    // Empty for good: a stock whose whole deck went to the deal shows neither slot; one that the
+    // player used up keeps them.
+    for (const bool toutDonne : {true, false}) {
+        SCOPED_TRACE(toutDonne);
+        ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
+        ViderSabot(1);
+        Sabots[1].Existe = 1;
+        Sabots[1].PositionX = 200;
+        Sabots[1].PositionY = 300;
+        for (int p = 1; p <= 4; ++p) {
+            Emplacements[p].Existe = toutDonne;
+            Emplacements[p].NbCartes = 13;
+        }
+        Image();
+        EXPECT_EQ(test::CompteCouleur(190, 280, 370, 420, CouleurSlot(15)) > 0, !toutDonne);
+    }
 }
 
 // Shipped levels at the start of their deal, and while it waits for a winnable number: a stock the

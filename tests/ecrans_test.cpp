@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 #include <functional>
+#include <vector>
 
 #include "app/clavier.h"
 #include "library/listes.h"
@@ -329,6 +330,54 @@ TEST_F(Ecrans, UnJeuDeFamilleInconnueNeTouchePasALaPartieEnCours) {
         EXPECT_EQ(std::memcmp(&Etat.Voyage, &voyage, sizeof voyage), 0);
         Jeu.EcranCourant = AucunEcran;
         Image();
+    }
+}
+
+// A stock the player has used up keeps its slot and says so when pressed; only a stock that
+// gave its whole deck to the deal leaves the table.
+TEST_F(Ecrans, UnSabotEpuiseGardeSaPlaceEtLeDit) {
+    // Whether anything of stock s is drawn: the frame with it against the frame without it.
+    const auto dessine = [&](int s) {
+        const TSabot& k = Sabots[s];
+        const auto zone = [&] {
+            std::vector<std::uint32_t> pixels;
+            for (int y = k.PositionY; y < k.PositionY + k.Hauteur; ++y)
+                for (int x = k.PositionX; x < k.PositionX + k.Largeur; ++x) pixels.push_back(plateforme::PixelSurface(x, y));
+            return pixels;
+        };
+        Image();
+        const auto avec = zone();
+        Sabots[s].Existe = false;
+        Image();
+        const auto sans = zone();
+        Sabots[s].Existe = true;
+        Image();
+        return avec != sans;
+    };
+    const struct {
+        const char* categorie;
+        const char* jeu;
+        bool epuiseParLeJoueur;
+    } cas[] = {{"CLASSIQUES", "Golf", true}, {"FREECELLS", "FreeCell", false}};
+    for (const auto& c : cas) {
+        SCOPED_TRACE(c.jeu);
+        ChoisitJeu(Indice(1, c.categorie), 0, 0);
+        ChoisitElement(2, Indice(2, c.jeu));
+        ChoisitElement(10, 4);
+        Clique(554, 444);
+        FinitDonne();
+        ASSERT_EQ(Jeu.NomPartie, c.jeu);
+        const TSabot& k = Sabots[1];
+        for (int i = 0; i < 60 && NombreCartes(k.Cartes) > 0; ++i) {
+            Clique(k.PositionX + 35, k.PositionY + 50);
+            FinitDonne();
+        }
+        ASSERT_EQ(NombreCartes(k.Cartes), 0);
+        ASSERT_EQ(NombreCartes(k.CartesRetournees), 0);
+        EXPECT_EQ(dessine(1), c.epuiseParLeJoueur);
+        Etat.Message = {};
+        Clique(k.PositionX + 35, k.PositionY + 50);
+        EXPECT_EQ(Etat.Message.Actif && Etat.Message.Texte == Tx(91), c.epuiseParLeJoueur) << Etat.Message.Texte;
     }
 }
 

@@ -245,10 +245,11 @@ TEST_F(ReglesFacultatives, RetourneSurPoseLesCartesSurLaPlaceEtLesReprendPourUnN
     EXPECT_EQ(CarteDessus(Sabots[1].Cartes), Tr(2));
     AppuieSabot(1);
     AppuieSabot(1);
-    // Its passes used up, the empty stock can do nothing more: it is no longer drawn nor pressed.
-    EXPECT_TRUE(SabotInerte(1));
+    // Its passes used up, the empty stock can do nothing more, and says so; it keeps its place.
+    EXPECT_FALSE(SabotInerte(1));
     AppuieSabot(1);
     EXPECT_EQ(NombreCartes(Emplacements[2].Cartes), 2);
+    EXPECT_EQ(Message(), "texte 91");
 }
 
 TEST_F(ReglesFacultatives, PairesDeTreizeRetirentDeuxCartesDegageesOuUnRoi) {
