@@ -53,6 +53,7 @@ void ListeTetes() {
     Dimensionne(8, 5, 200);
     VideListe(8);
     AjouteFichiers(Etat.DossierProgramme + "Bitmaps\\tete\\", "*.bmp", false, 8, false);
+    Etat.TetesLivrees = DerniereLigne(8);
     if (DossiersPrets()) AjouteFichiers(DossierUtilisateur() + "TETE", "*.bmp", false, 8, false);
 }
 

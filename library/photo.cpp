@@ -133,7 +133,8 @@ void AccepteFichierPhoto(const std::string& chemin) {
     std::string erreur;
     if ((fin != ".BMP" && fin != ".JPG") || !plateforme::LitImage(chemin, image, erreur)) {
         Trace("Image illisible " + chemin + " " + erreur);
-        Jeu.TexteStatut = Tx(87);
+        // Said where the player is, on the player screen, not on the travel map's status line.
+        AfficheMessage(2, 550, Tx(87));
         return;
     }
     if (mode == ModeTete) {

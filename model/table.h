@@ -368,6 +368,7 @@ struct EtatJeu {
     TCarteVoyage CarteVoyage{};
     std::string DossierProgramme;  // ends with a separator
     bool DossiersUtilisateurPrets = false;
+    std::int32_t TetesLivrees = 0;  // lines 1..n of the heads list ship with the game: never deleted
     bool Active = false;           // the first activation has loaded the pictures
 };
 

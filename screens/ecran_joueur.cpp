@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int ListeDesTetes = 8;
-constexpr int TetesLivrees = 4;  // the first heads ship with the game and cannot be deleted
 
 void SupprimeTete() {
     if (SupprimeFichierUtilisateur("TETE", ElementChoisi(ListeDesTetes), ".bmp")) AfficheMessage(2, 550, Tx(57));
@@ -30,7 +29,8 @@ void DessineEcranJoueur() {
     BoutonsDefilement(ListeDesTetes, 140, 180, 140, 260);
     AfficheTete(400, 200, 90);
     EcritTexte(190, 165, couleurs::Jaune, Tx(79));
-    if (Listes[ListeDesTetes].Selection > TetesLivrees && Bouton(570, 260, 43)) SupprimeTete();
+    // The heads that ship with the game cannot be deleted, however many there are.
+    if (Listes[ListeDesTetes].Selection > Etat.TetesLivrees && Bouton(570, 260, 43)) SupprimeTete();
 
     EcritTexte(190, 330, couleurs::Jaune, Tx(80));
     static std::string nom;  // reused: the blinking line costs no allocation once grown

@@ -8,6 +8,7 @@
 
 #include "bibliotheque_outils.h"
 #include "ecrans_outils.h"
+#include "library/listes.h"
 #include "library/photo.h"
 #include "platform/images.h"
 #include "screens/ecrans.h"
@@ -82,10 +83,12 @@ TEST_F(Photos, UnFichierIllisibleOuSansSelecteurNImporteRien) {
     test::EcritImage(outils + "photo.jpg", 10, 10);
     std::filesystem::copy_file(outils + "photo.jpg", jpeg);
     test::EcritFichier(outils + "abime.bmp", "BM pas une image");
+    // Said on the player screen, where the player is.
     for (const std::string& fichier : {jpeg, outils + "abime.bmp"}) {
-        Jeu.TexteStatut.clear();
+        Etat.Message = {};
         Importe(380, fichier);
-        EXPECT_EQ(Jeu.TexteStatut, Tx(87)) << fichier;
+        EXPECT_TRUE(Etat.Message.Actif) << fichier;
+        EXPECT_EQ(Etat.Message.Texte, Tx(87)) << fichier;
     }
     EXPECT_TRUE(std::filesystem::is_empty(Utilisateur() + "TETE"));
 
@@ -107,6 +110,24 @@ TEST(Redimensionne, LesPixelsSontFiltresPasRecopies) {
     EXPECT_EQ(grande.rgb.size(), 8u * 2u * 3u);
     EXPECT_GT(grande.rgb[3], 0);
     EXPECT_LT(grande.rgb[3], 255);
+}
+
+// Every head that ships with the game stays, whatever their number; a head of the player's own
+// can be deleted.
+TEST_F(Photos, SeulesLesTetesDuJoueurSeSuppriment) {
+    const std::string photo = outils + "ma photo.jpg";
+    test::EcritImage(photo, 40, 40);
+    Importe(380, photo);
+    int livrees = 0;
+    for (const auto& e : std::filesystem::directory_iterator(test::DossierConstruction() + "bitmaps/tete")) {
+        (void)e;
+        ++livrees;
+    }
+    ASSERT_EQ(CompteListe(8), livrees + 1);
+    for (int ligne = 1; ligne <= livrees + 1; ++ligne) {
+        Listes[8].Selection = ligne;
+        EXPECT_EQ(BoutonPresent(570 + 24, 260 + 24), ligne > livrees) << Listes[8].Items[static_cast<std::size_t>(ligne)];
+    }
 }
 
 }  // namespace
