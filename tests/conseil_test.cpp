@@ -111,6 +111,8 @@ TEST_F(Conseil_, LesFondationsNeSontJamaisSources) {
 }
 
 TEST_F(Conseil_, UneSerieMontreChaqueCoupPossibleAvantDeConclure) {
+    // Asked while the pointer rests on a run of three: hints still weigh single top cards.
+    Pointeur.NbPris = 3;
     // The second source's only move goes to a place before the first hint's destination.
     PlaceAlignee(5, {Ca(9)}, Colonne);
     PlaceAlignee(6, {Co(4)}, Colonne);

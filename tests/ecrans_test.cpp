@@ -556,7 +556,11 @@ TEST_F(Ecrans, UneAutrePartieApresChaqueFaconDeFinir) {
         EXPECT_TRUE(Jeu.DonneEnCours);
         EXPECT_FALSE(Jeu.PartieGagnee);
         EXPECT_FALSE(Jeu.TempsDepasse);
+        // The new game's clock starts when its deal ends: the deal's seconds are not the player's.
+        EXPECT_FALSE(Etat.HorlogeActive);
         FinitDonne();
+        EXPECT_EQ(TempsEcoule.Secondes, 0);
+        EXPECT_TRUE(Etat.HorlogeActive);
         CliqueBarre(XFin);
         Images(210);
     }
