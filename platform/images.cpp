@@ -78,8 +78,19 @@ const char* EnteteBmpFautive(const std::vector<std::uint8_t>& o) {
     }
     // A negative height is a picture stored top row first.
     if (largeur <= 0 || hauteur == 0) return "dimensions nulles";
-    if (static_cast<std::uint64_t>(largeur) * static_cast<std::uint64_t>(hauteur < 0 ? -hauteur : hauteur) > PixelsMaximum)
-        return "trop grand";
+    const std::uint64_t lignes = static_cast<std::uint64_t>(hauteur < 0 ? -hauteur : hauteur);
+    if (static_cast<std::uint64_t>(largeur) * lignes > PixelsMaximum) return "trop grand";
+    // SDL makes the whole picture before it reads a row: rows that cannot be in the file would have
+    // a few hundred bytes take megabytes. Run-length rows are shorter; 2 bytes give 255 pixels at most.
+    const bool entete12 = Lit32(o, 14) == 12;
+    if (!entete12 && o.size() < 34) return "en-tête tronqué";
+    const std::uint64_t bits = entete12 ? (o[24] | o[25] << 8) : (o[28] | o[29] << 8);
+    const std::uint32_t compression = entete12 ? 0 : Lit32(o, 30);
+    const std::uint64_t disponibles = o.size() - Lit32(o, 10);
+    const bool parPlages = compression == 1 || compression == 2;
+    const std::uint64_t parLigne = (static_cast<std::uint64_t>(largeur) * bits + 31) / 32 * 4;
+    if (parPlages ? static_cast<std::uint64_t>(largeur) * lignes > 128 * disponibles : parLigne * lignes > disponibles)
+        return "pixels hors du fichier";
     return nullptr;
 }
 

@@ -162,14 +162,17 @@ TEST_F(PlateformeImages, BmpAuxDimensionsOuDonneesImpossiblesRefuseDesLEntete) {
         const char* nom;
         std::size_t position;
         std::uint32_t valeur;
+        const char* raison;
     };
     // Offsets: 10 the pixels' start, 18 the width, 22 the height. The first is the input the fuzzer
     // found, which had SDL ask for 256 GiB.
     const Cas cas[] = {
-        {"pixels-loin.bmp", 10, 0x00FFFF36u},
-        {"large.bmp", 18, 100000u},
-        {"haut.bmp", 22, 0x7FFFFFFFu},
-        {"sans-largeur.bmp", 18, 0u},
+        {"pixels-loin.bmp", 10, 0x00FFFF36u, "données hors du fichier"},
+        {"large.bmp", 18, 100000u, "pixels hors du fichier"},
+        {"haut.bmp", 22, 0x7FFFFFFFu, "trop grand"},
+        {"sans-largeur.bmp", 18, 0u, "dimensions nulles"},
+        // Found by the picture fuzz target: 2,359,304 pixels a row in a file of a few hundred bytes.
+        {"lignes-absentes.bmp", 18, 0x00240008u, "pixels hors du fichier"},
     };
     for (const Cas& c : cas) {
         std::vector<std::uint8_t> octets = bon;
@@ -177,7 +180,7 @@ TEST_F(PlateformeImages, BmpAuxDimensionsOuDonneesImpossiblesRefuseDesLEntete) {
         ASSERT_TRUE(plateforme::EcritOctets(dossier + c.nom, octets));
         erreur.clear();
         EXPECT_FALSE(plateforme::ChargeImage(Collection, 3, dossier + c.nom, erreur)) << c.nom;
-        EXPECT_EQ(erreur.rfind("BMP illisible", 0), 0u) << c.nom << " : " << erreur;
+        EXPECT_EQ(erreur, std::string("BMP illisible: ") + c.raison) << c.nom;
         ImageRGB image;
         EXPECT_FALSE(plateforme::LitImage(dossier + c.nom, image, erreur)) << c.nom;
         EXPECT_EQ(plateforme::LargeurImage(Collection, 3), 4) << c.nom;
