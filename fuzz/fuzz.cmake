@@ -27,7 +27,7 @@ set(VALMORETTE_CIBLES_FUZZ
   "textes|${DONNEES}/txt|Commentaires.dta"
   "voyage|${DONNEES}/txt|voyage.dta"
   "aide|${DONNEES}/aide|*.txt"
-  "bmp|${CMAKE_BINARY_DIR}/bitmaps|*.bmp"
+  "bmp|${CMAKE_BINARY_DIR}/bitmaps|*.bmp|${CMAKE_SOURCE_DIR}/fuzz/corpus/bmp|*"
   "jpeg|${CMAKE_BINARY_DIR}/bitmaps|*.jpg"
   "wav|${CMAKE_BINARY_DIR}/Sons|*.wav|${CMAKE_SOURCE_DIR}/fuzz/corpus/wav|*"
   "donnes_gagnables|${DONNEES}/donnes|*.txt")
