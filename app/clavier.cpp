@@ -41,7 +41,7 @@ void SaisieDonne(int code) {
     } else if (code == 8) {
         if (!saisie.empty()) saisie.pop_back();
     } else if (code == 13 && !(Etat.Focus.Visible && Etat.Focus.Sorte == SorteWidget)) {
-        JoueDonneSaisie();
+        ApresConfirmation(JoueDonneSaisie);
     }
 }
 

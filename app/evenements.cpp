@@ -39,6 +39,10 @@ bool TraiteEvenement(const plateforme::Evenement& e) {
             NoteBoutonTenu(false);
             NoteEntree();
             break;
+        case Type::Molette:
+            DXMouseWheel(e.code);
+            NoteEntree();
+            break;
         case Type::Touche:
             FormKeyDown(e.code, e.modificateurs);
             NoteEntree();

@@ -11,6 +11,7 @@
 #include "model/talons.h"
 #include "model/vol.h"
 #include "render/carte_sous_pointeur.h"
+#include "render/widgets.h"
 #include "platform/horloge.h"
 #include "screens/ecrans.h"
 
@@ -118,6 +119,10 @@ void DXMouseMove(int x, int y) {
     Pointeur.Y = y;
     if (Jeu.EcranCourant > 0) return;
     Survole();
+}
+
+void DXMouseWheel(int crans) {
+    if (Jeu.EcranCourant != AucunEcran) DefileListeSurvolee(crans);
 }
 
 void DXMouseDown(int bouton) {

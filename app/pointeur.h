@@ -3,6 +3,8 @@
 
 // Pointer moved to (x, y): recomputes the stock, turned pile, place and pick count under it.
 void DXMouseMove(int x, int y);
+// The wheel turned `crans` notches (positive: down): the list or rules under the pointer scroll.
+void DXMouseWheel(int crans);
 // bouton: 0 left, 1 right, 2 middle. Works out what lies under the pointer first.
 void DXMouseDown(int bouton);
 // The press on the table as the hover state stands, whatever the pointer position: for the

@@ -1,14 +1,17 @@
 // The list boxes' content: folder listings turned into lines, adding and removing lines.
 #include "library/listes.h"
 
+#include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "model/message.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/encodage.h"
 #include "platform/fichiers.h"
+#include "platform/ordre_francais.h"
 
 namespace {
 
@@ -32,13 +35,17 @@ void AjouteFichiers(const std::string& dossier, const std::string& masque, bool 
         return;
     }
     if (viderDabord) VideListe(liste);
+    std::vector<std::string> sansExtensions;
     for (const std::string& nom : *noms) {
-        // Names of three characters or fewer cannot hold a name and a three-letter extension.
-        if (nom.size() <= 3) continue;
-        std::string sansExtension = nom.substr(0, nom.size() - 4);
-        if (sansExtension.empty()) continue;
-        AjouteLigne(liste, majuscules ? plateforme::MajusculesCp1252(sansExtension) : sansExtension);
+        // A name needs at least one character before its three-letter extension.
+        if (nom.size() <= 4) continue;
+        sansExtensions.push_back(nom.substr(0, nom.size() - 4));
     }
+    // Sorted again without their extensions, which would put "Golf en boucle" before "Golf".
+    std::stable_sort(sansExtensions.begin(), sansExtensions.end(),
+                     [](const std::string& a, const std::string& b) { return plateforme::AvantFrancais(a, b); });
+    for (const std::string& nom : sansExtensions)
+        AjouteLigne(liste, majuscules ? plateforme::MajusculesCp1252(nom) : nom);
 }
 
 void AjouteLigne(int liste, const std::string& texte) {

@@ -20,13 +20,13 @@ bool DossiersPrets() { return Etat.DossiersUtilisateurPrets && !DossierUtilisate
 }  // namespace
 
 void ChargeListeJeux() {
-    Listes[2].Largeur = 236;
+    Listes[2].Largeur = 220;
     if (Jeu.Categorie.empty()) Jeu.Categorie = Tx(35);
     const std::string dossier = Etat.DossierProgramme + "bin\\" + Jeu.Categorie;
     Trace("Initialisation de la liste de jeu :" + dossier);
     AjouteFichiers(dossier, "*.qdr", false, 2, true);
 
-    Listes[10].Largeur = 200;
+    Listes[10].Largeur = 105;
     for (int i = 1; i <= 4; ++i) Listes[10].Items[static_cast<std::size_t>(i)] = Tx(179 + i);
 }
 
@@ -58,7 +58,7 @@ void ListeTetes() {
 }
 
 void ListeSauvegardes() {
-    Dimensionne(9, 8, 600);
+    Dimensionne(9, 8, 440);
     if (!DossiersPrets()) {
         Trace("Pas de dossier des sauvegardes");
         return;

@@ -5,6 +5,7 @@
 #include "library/listes.h"
 #include "library/statistiques.h"
 #include "model/familles.h"
+#include "model/score.h"
 #include "model/table.h"
 #include "screens/description.h"
 
@@ -46,7 +47,7 @@ void RemiseCompteurs() {
     Etat.EtatClic = 0;
 
     TempsEcoule = TTempsEcoule{};
-    TempsEcoule.Texte = "00H00MN00S";
+    EcritTempsEcoule();
     Jeu.NbRetours = 0;
     Jeu.Score = 0;
     EnAttente = TEnAttente{};

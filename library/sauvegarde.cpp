@@ -144,9 +144,13 @@ void Refuse(const std::string& nom, const std::string& raison) {
 
 // The table keeps no rule of its level beyond the stored records: the optional ones are read
 // again from the game's own file, which every game has in the default category.
+std::string NiveauDuJeu(const std::string& nomPartie) {
+    return Etat.DossierProgramme + "BIN\\" + Tx(35) + "\\" + nomPartie + ".qdr";
+}
+
 TReglesNiveau ReglesDuJeu(const std::string& nomPartie, const TNiveau& niveau) {
     if (niveau.Famille == 0) return TReglesNiveau{};
-    const std::string chemin = Etat.DossierProgramme + "BIN\\" + Tx(35) + "\\" + nomPartie + ".qdr";
+    const std::string chemin = NiveauDuJeu(nomPartie);
     const auto regles = NomSansDossier(nomPartie) ? LitReglesNiveau(chemin) : std::nullopt;
     if (!regles) Trace("Jeu introuvable pour ses r\xE8gles : " + chemin);
     return regles.value_or(TReglesNiveau{});
@@ -306,8 +310,12 @@ void ChargeSauvegarde(const std::string& nom) {
 
     Jeu.NomPartie = lue->NomPartie;
     // The seed of a saved deal is not in the file: its number is unknown and it cannot be replayed.
+    // Other deals of the same game can: its level file is the one of the default category.
     Etat.Donne.Connu = false;
     Etat.Donne.Niveau.clear();
+    const bool voyage = Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours;
+    if (!voyage && NomSansDossier(Jeu.NomPartie) && plateforme::FichierExiste(NiveauDuJeu(Jeu.NomPartie)))
+        Etat.Donne.Niveau = NiveauDuJeu(Jeu.NomPartie);
     Etat.Donne.NomJeu = Jeu.NomPartie;
     CommenceSuiviDonne();
     AfficheMessage(2, 550, Tx(62));

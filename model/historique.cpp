@@ -48,6 +48,8 @@ void ArchiveCoup() {
     Trace("Coup : " + std::to_string(Jeu.NbCoups) + plateforme::Utf8VersCp1252(" / Archivé"));
 }
 
+int CoupsJoues() { return Jeu.CoupCourant > 1 ? Jeu.CoupCourant - 1 : 0; }
+
 void RemplaceCoupCourant() {
     if (Jeu.CoupCourant >= 1) Historique(Jeu.CoupCourant) = Etat.Table;
 }

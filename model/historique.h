@@ -9,5 +9,7 @@ void ArchiveCoup();
 void AvantArriere(int sens);
 // The table as it stands replaces the snapshot it shows: a change that is no move of its own.
 void RemplaceCoupCourant();
+// Moves the player has made and not taken back (snapshot 1 is the deal itself).
+int CoupsJoues();
 // Snapshot n (1..400) of the history.
 TTableau& Historique(int n);

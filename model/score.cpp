@@ -64,6 +64,11 @@ void TopHorloge() {
         ++t.Jours;
         t.Heures = 0;
     }
+    EcritTempsEcoule();
+}
+
+void EcritTempsEcoule() {
+    TTempsEcoule& t = TempsEcoule;
     const std::string ms = DeuxChiffres(t.Minutes) + "mn " + DeuxChiffres(t.Secondes) + "s";
     if (t.Jours != 0)
         t.Texte = std::to_string(t.Jours) + "J " + DeuxChiffres(t.Heures) + "H " + ms;

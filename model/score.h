@@ -5,6 +5,8 @@
 
 // One second of the game clock.
 void TopHorloge();
+// The clock's text from its counters, as the status line and the scores show it ("00mn 00s").
+void EcritTempsEcoule();
 void VerifieVictoire();
 bool CompletePlace(int place);
 // Ends the game when its minutes reach the time limit.

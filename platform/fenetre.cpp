@@ -193,6 +193,13 @@ bool Traduit(const SDL_Event& e, Evenement& sortie) {
             VersPointSurface(sortie.x, sortie.y);
             sortie.modificateurs = Modificateurs();
             return true;
+        case SDL_MOUSEWHEEL: {
+            const int crans = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? e.wheel.y : -e.wheel.y;
+            if (crans == 0) return false;
+            sortie.type = Evenement::Type::Molette;
+            sortie.code = crans;
+            return true;
+        }
         case SDL_KEYDOWN:
             // Full screen is the window's business: the game never sees this key.
             if (e.key.keysym.sym == SDLK_F11) {

@@ -20,6 +20,7 @@ struct Evenement {
         Deplacement,   // x, y
         Appui,         // bouton: 0 left, 1 right, 2 middle
         Relache,       // bouton
+        Molette,       // code: notches turned, positive towards the player (down a list)
         Touche,        // code (virtual-key: letters upper case, digits, 8, 13, 32), modificateurs
         Fermeture,
         Activation,

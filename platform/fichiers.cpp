@@ -14,6 +14,7 @@
 
 #include "platform/chemins.h"
 #include "platform/encodage.h"
+#include "platform/ordre_francais.h"
 
 namespace plateforme {
 namespace {
@@ -77,7 +78,7 @@ std::optional<std::vector<std::string>> ListeDossier(const std::string& dossier,
         if (CorrespondMasque(nomJeu, masque)) noms.push_back(std::move(nomJeu));
     }
     ::closedir(rep);
-    std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) { return AvantSansCasse(a, b); });
+    std::sort(noms.begin(), noms.end(), [](const std::string& a, const std::string& b) { return AvantFrancais(a, b); });
     return noms;
 }
 

@@ -11,13 +11,14 @@
 #include "platform/surface.h"
 #include "render/cibles.h"
 #include "render/couleurs.h"
+#include "render/texte_ajuste.h"
 #include "render/texte_vue.h"
 #include "render/widgets.h"
 
 namespace {
 
 constexpr int HauteurLigne = 20;
-constexpr int LargeurCaractere = 11;  // the "System" font at size 11, as the rows are laid out
+constexpr int MargeTexte = 10;  // the row's text starts this far right of the list's x
 constexpr int ImageMarqueLigne = 60;
 constexpr int ImageCurseurDefilement = 61;
 constexpr std::uint32_t IntervalleDefilement = 50;
@@ -25,6 +26,9 @@ constexpr int ImageHaut = 11;
 constexpr int ImageBas = 9;
 constexpr int ListeAide = 6;
 constexpr int EcranDescription = 5;  // its list is read-only
+constexpr int LignesParCran = 3;      // rows a notch of the wheel scrolls
+
+int listeSurvolee = 0;  // the list whose box the pointer was over in the last screen pass
 
 bool ListeValide(int a) { return a >= 1 && a <= NbListes; }
 
@@ -36,11 +40,11 @@ std::string_view Item(const TListe& l, int indice) {
 // Rows past the last item can never show anything, so a corrupt row count costs no more than that.
 int LignesUtiles(const TListe& l) { return std::clamp(l.Lignes, 0, static_cast<int>(l.Items.size())); }
 
-// Characters the row is clickable over: the item's own length, or that of the name shown for it.
-int LongueurCliquable(std::string_view item) {
-    const int longueur = static_cast<int>(item.size());
-    if (item == "AAAVOYAGE") return std::max(longueur, static_cast<int>(Tx(34).size()));
-    return longueur;
+// The row's text fits the list's own width, and the row answers the pointer only over that text.
+int LargeurTexteListe(const TListe& l) { return std::max(0, l.Largeur - MargeTexte); }
+int FinCliquable(const TListe& l, std::string_view item) {
+    if (item.empty()) return 0;
+    return l.X + MargeTexte + AjusteTexte(TexteMontre(item), LargeurTexteListe(l)).largeur;
 }
 
 }  // namespace
@@ -49,9 +53,9 @@ int LigneSousPointeur(int a) {
     if (!ListeValide(a) || Jeu.EcranCourant == EcranDescription) return 0;
     const TListe& l = Listes[a];
     for (int i = 1; i <= LignesUtiles(l); ++i) {
-        const int longueur = LongueurCliquable(Item(l, l.Decalage + i));
+        const int fin = FinCliquable(l, Item(l, l.Decalage + i));
         const int y = l.Y + HauteurLigne * i;
-        if (longueur > 0 && l.X + 7 < Pointeur.X && Pointeur.X < l.X + LargeurCaractere * longueur &&
+        if (fin > 0 && l.X + 7 < Pointeur.X && Pointeur.X < fin &&
             y - 3 < Pointeur.Y && Pointeur.Y < y + 13) {
             Jeu.FormeCurseur = CurseurMain;
             return i;
@@ -68,8 +72,10 @@ void DessineListe(int a) {
     if (!plateforme::SurfacePrete()) return;
     TListe& l = Listes[a];
     const int lignes = LignesUtiles(l);
+    if (l.X - MargeTexte <= Pointeur.X && Pointeur.X <= l.X + l.Largeur && l.Y <= Pointeur.Y &&
+        Pointeur.Y <= l.Y + (l.Lignes + 1) * HauteurLigne)
+        listeSurvolee = a;
     const int survol = LigneSousPointeur(a);
-    const std::size_t caracteres = static_cast<std::size_t>(std::max(0, l.Largeur / LargeurCaractere));
 
     for (int i = 1; i <= lignes; ++i) {
         const int indice = l.Decalage + i;
@@ -79,10 +85,9 @@ void DessineListe(int a) {
         if (indice == l.Selection && item != " ") couleur = couleurs::Rouge;
         if (a == ListeAide) couleur = couleurs::Jaune;
         const int y = l.Y + HauteurLigne * i;
-        const int longueur = LongueurCliquable(item);
-        if (longueur > 0 && Jeu.EcranCourant != EcranDescription)
-            NoteCibleEcran(l.X + 7, y - 3, LargeurCaractere * longueur - 7, 16, a, indice);
-        EcritTexteVue(l.X, y, couleur, item.substr(0, caracteres));
+        const int fin = FinCliquable(l, item);
+        if (fin > 0 && Jeu.EcranCourant != EcranDescription) NoteCibleEcran(l.X + 7, y - 3, fin - l.X - 7, 16, a, indice);
+        EcritTexteAjuste(l.X, y, couleur, item, LargeurTexteListe(l));
         plateforme::DessineImage(CollectionInterface, ImageMarqueLigne, l.X - 10, y);
     }
 
@@ -121,6 +126,15 @@ void DefileListe(int a, int sens) {
     } else if (sens >= 1) {
         if (l.Decalage + l.Lignes < l.Nombre) ++l.Decalage;
     }
+}
+
+void OublieListeSurvolee() { listeSurvolee = 0; }
+
+void DefileListeSurvolee(int crans) {
+    if (!ListeValide(listeSurvolee)) return;
+    TListe& l = Listes[listeSurvolee];
+    const int fin = std::max(0, CompteListe(listeSurvolee) - l.Lignes);
+    l.Decalage = std::clamp(l.Decalage + crans * LignesParCran, 0, fin);
 }
 
 bool ListeChoix(int a, int x, int y) {

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "library/collections.h"
+#include "model/historique.h"
 #include "model/table.h"
 #include "platform/surface.h"
 #include "render/couleurs.h"
@@ -23,10 +24,10 @@ std::string_view Decimal(std::array<char, 16>& tampon, Entier n) {
     return {tampon.data(), static_cast<std::size_t>(fin - tampon.data())};
 }
 
-// The chosen duration option as the duration list shows it; empty when none is chosen.
+// The running game's duration option as the duration list names it; empty when it has none.
 std::string_view TexteDuree() {
     const TListe& l = Listes[ListeDurees];
-    int choix = l.Selection > 0 ? l.Selection : Jeu.OptionDuree;
+    const int choix = Jeu.OptionDuree;
     if (choix < 1 || choix >= static_cast<int>(l.Items.size())) return {};
     return l.Items[static_cast<std::size_t>(choix)];
 }
@@ -83,7 +84,7 @@ void DessineLigneStatut() {
     fin += ' ';
     fin += Tx(67);
     fin += "  ";
-    fin += Decimal(chiffres, Jeu.CoupCourant);
+    fin += Decimal(chiffres, CoupsJoues());
     // The deal's number, to be typed back on the deal screen or after --donne.
     if (Etat.Donne.Connu) {
         fin += "  ";

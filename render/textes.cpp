@@ -17,15 +17,15 @@ constexpr std::uint32_t DureeMessage = 1500;
 
 void EcritTexteVue(int x, int y, plateforme::Couleur c, std::string_view texte) {
     if (!plateforme::SurfacePrete() || texte.empty()) return;
-    // The travel category keeps a folder name that sorts first; players see its real name.
-    if (texte == "AAAVOYAGE") {
-        texte = Tx(34);
-        if (c == couleurs::Blanc) c = couleurs::Violet;
-    }
+    if (texte == "AAAVOYAGE" && c == couleurs::Blanc) c = couleurs::Violet;
+    texte = TexteMontre(texte);
     using plateforme::Police;
     plateforme::DessineTexte(Police::System, TailleSystem, false, couleurs::Noir, x + 8, y - 3, texte);
     plateforme::DessineTexte(Police::System, TailleSystem, false, c, x + 10, y - 5, texte);
 }
+
+// The travel category keeps a folder name that sorts first; players see its real name.
+std::string_view TexteMontre(std::string_view texte) { return texte == "AAAVOYAGE" ? std::string_view(Tx(34)) : texte; }
 
 int AvanceTexteVue(std::string_view texte) {
     return plateforme::LargeurTexte(plateforme::Police::System, TailleSystem, false, texte);

@@ -37,6 +37,11 @@ void DessineListe(int a);
 int LigneSousPointeur(int a);
 // Scrolls list a one row up (sens < 0) or down (sens > 0), at most once every 50 ms.
 void DefileListe(int a, int sens);
+// The list the last screen pass drew under the pointer scrolls `crans` notches (positive: down),
+// a few rows each, within its items.
+void DefileListeSurvolee(int crans);
+// At the start of a screen pass: no list lies under the pointer until one is drawn there.
+void OublieListeSurvolee();
 // List a placed at (x, y), counted and drawn; a click on a row selects its item and ends the
 // press. True on that click.
 bool ListeChoix(int a, int x, int y);

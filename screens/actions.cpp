@@ -1,5 +1,6 @@
 // The numbered actions of the toolbar and of the screens' buttons.
 #include <charconv>
+#include <functional>
 #include <string>
 
 #include "app/demarrage.h"
@@ -9,6 +10,7 @@
 #include "library/outils_chargement.h"
 #include "library/remises.h"
 #include "library/voyage.h"
+#include "model/historique.h"
 #include "model/message.h"
 #include "model/niveau.h"
 #include "model/score.h"
@@ -24,6 +26,7 @@ namespace {
 constexpr int ListeCategories = 1;
 constexpr int ListeJeux = 2;
 constexpr int ListeFavoris = 3;
+constexpr int ListeDurees = 10;
 const std::string CategorieVoyage = "AAAVOYAGE";
 
 // The next screen of a toolbar button: with a screen open the press only closes it.
@@ -61,10 +64,10 @@ void OuvreChoixJeu() {
 
 bool ModeVoyage() { return Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours; }
 
-// Starts the game `nom` from its level file, the way the game list and the favourites do. A file
-// that is not there, or that no rule plays, starts nothing and leaves the game or the journey in
-// progress as it was.
-void LanceJeu(const std::string& chemin, const std::string& nom) {
+// Starts the game `nom` from its level file, the way the game list and the favourites do, with
+// duration option `duree` (0: the option of the last game). A file that is not there, or that no
+// rule plays, starts nothing and leaves the game or the journey in progress as it was.
+void LanceJeu(const std::string& chemin, const std::string& nom, int duree = 0) {
     if (!plateforme::FichierExiste(chemin)) {
         Trace("Niveau INTROUVABLE " + chemin);
         return;
@@ -74,6 +77,7 @@ void LanceJeu(const std::string& chemin, const std::string& nom) {
         QuitteModeVoyage();
         Jeu.Categorie = ElementChoisi(ListeCategories);
     }
+    if (duree > 0) Jeu.OptionDuree = duree;
     EnregistreVictoireEnAttente();
     RemiseCompteurs();
     Jeu.NomPartie = nom;
@@ -94,7 +98,7 @@ void JoueJeuChoisi() {
         return;
     }
     const std::string nom = ElementChoisi(ListeJeux);
-    LanceJeu(Etat.DossierProgramme + "BIN\\" + categorie + "\\" + nom + ".qdr", nom);
+    LanceJeu(Etat.DossierProgramme + "BIN\\" + categorie + "\\" + nom + ".qdr", nom, Listes[ListeDurees].Selection);
 }
 
 void JoueFavori() {
@@ -120,12 +124,34 @@ void TraceStatistiques() {
     Trace(ligne);
 }
 
+// What a yes on the confirmation screen does; empty while it asks whether to quit.
+std::function<void()> apresOui;
+
+// The table stays as it is until the player says yes: a no goes back to the game.
 void OuvreQuitter() {
+    apresOui = nullptr;
+    BasculeEcran(EcranQuitter);
+}
+
+void Quitte() {
     EnregistreVictoireEnAttente();
     Jeu.NomPartie.clear();
     RemiseAZero();
     if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) QuitteModeVoyage();
-    BasculeEcran(EcranQuitter);
+    plateforme::DemandeFermeture();
+}
+
+void Confirme() {
+    Jeu.EcranCourant = AucunEcran;
+    if (!apresOui) return Quitte();
+    const std::function<void()> action = std::move(apresOui);
+    apresOui = nullptr;
+    action();
+}
+
+// A game with moves that are neither won nor lost yet.
+bool PartieEngagee() {
+    return !Jeu.NomPartie.empty() && !Jeu.PartieGagnee && !Jeu.TempsDepasse && CoupsJoues() > 0;
 }
 
 }  // namespace
@@ -172,6 +198,15 @@ void QuitteModeVoyage() {
     Etat.Voyage.PartieEnCours = 0;
 }
 
+bool QuestionAbandon() { return static_cast<bool>(apresOui); }
+
+void ApresConfirmation(std::function<void()> action) {
+    if (!PartieEngagee()) return action();
+    apresOui = std::move(action);
+    Jeu.EcranCourant = EcranQuitter;
+    Trace("Confirmation demand\xE9" "e avant d'abandonner la partie en cours");
+}
+
 void ActionEcran(int code) {
     switch (code) {
         case 1: OuvreChoixJeu(); break;
@@ -187,13 +222,16 @@ void ActionEcran(int code) {
             if (Jeu.EcranCourant == EcranStatistiques) TraceStatistiques();
             break;
         case 13: AjouteFavori(); break;
-        case 17: JoueJeuChoisi(); break;
+        case 17: ApresConfirmation(JoueJeuChoisi); break;
         case 23: SupprimeElement(ListeFavoris); break;
-        case 24: JoueFavori(); break;
-        case 33:
-        case 102: Jeu.EcranCourant = AucunEcran; break;
+        case 24: ApresConfirmation(JoueFavori); break;
+        case 33: Jeu.EcranCourant = AucunEcran; break;
+        case 102:
+            apresOui = nullptr;
+            Jeu.EcranCourant = AucunEcran;
+            break;
         case 100: OuvreQuitter(); break;
-        case 101: plateforme::DemandeFermeture(); break;
+        case 101: Confirme(); break;
         default: Trace("Action d'\xE9" "cran inconnue : " + std::to_string(code)); break;
     }
 }

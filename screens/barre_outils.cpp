@@ -61,7 +61,7 @@ void DessineBarreOutils() {
     for (const BoutonBarre& b : Barre)
         if (Bouton(b.x, YBarre, b.image)) b.action();
     if (PartieAbandonnable()) {
-        if (Bouton(XFin, YBarre, ImageAbandon)) Abandonne();
+        if (Bouton(XFin, YBarre, ImageAbandon)) ApresConfirmation(Abandonne);
     } else if (Bouton(XFin, YBarre, ImageQuitter)) {
         ActionEcran(EcranQuitter);
     }

@@ -18,17 +18,18 @@ bool Choisi(int a) { return Listes[a].Selection > 0 && !ElementChoisi(a).empty()
 
 void DessineEcranChoixJeu() {
     CadreEcran(Tx(68));
-    if (ListeChoix(ListeCategories, 170, 150)) {
+    if (ListeChoix(ListeCategories, 140, 150)) {
         Jeu.Categorie = ElementChoisi(ListeCategories);
         Listes[ListeJeux].Decalage = 0;
         Listes[ListeJeux].Selection = 0;
         ChargeListeJeux();
     }
-    // The durations lie over the end of long game names: they take a click there first.
-    if (ListeChoix(ListeDurees, 570, 150)) Jeu.OptionDuree = Listes[ListeDurees].Selection;
-    ListeChoix(ListeJeux, 410, 150);
-    BoutonsDefilement(ListeCategories, 110, 160, 110, 350);
-    BoutonsDefilement(ListeJeux, 345, 160, 345, 350);
+    // Three columns side by side, each list as wide as its column: a row answers only in its own.
+    // The duration is only chosen here: the game that runs keeps its own until another starts.
+    ListeChoix(ListeDurees, 530, 150);
+    ListeChoix(ListeJeux, 300, 150);
+    BoutonsDefilement(ListeCategories, 88, 160, 88, 350);
+    BoutonsDefilement(ListeJeux, 248, 160, 248, 350);
 
     const bool jeu = Choisi(ListeJeux);
     const bool duree = Choisi(ListeDurees);

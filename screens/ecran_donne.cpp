@@ -29,15 +29,19 @@ void DessineEcranDonne() {
         ligne += ' ';
         ligne.append(chiffres.data(), static_cast<std::size_t>(fin - chiffres.data()));
         EcritTexte(150, 170, couleurs::Blanc, ligne);
+    } else {
+        // A loaded game or a journey: said here, where the player looks, and not only on the
+        // status line under the screen.
+        EcritTexte(150, 170, couleurs::Rouge, Tx(246));
     }
-    if (Bouton(140, 195, ImageJouer)) RejoueDonne();
+    if (Bouton(140, 195, ImageJouer)) ApresConfirmation(RejoueDonne);
     EcritTexte(200, 212, couleurs::Jaune, Tx(240));
 
     EcritTexte(150, 275, couleurs::Jaune, Tx(243));
     ligne.assign(Etat.Donne.Saisie);
     ligne += Etat.PhaseClignotement ? '-' : ' ';
     EcritTexte(150, 295, couleurs::Blanc, ligne);
-    if (Bouton(140, 320, ImageJouer)) JoueDonneSaisie();
+    if (Bouton(140, 320, ImageJouer)) ApresConfirmation(JoueDonneSaisie);
     EcritTexte(200, 337, couleurs::Jaune, Tx(244));
 
     if (Bouton(570, 410, ImageFermer)) ActionEcran(33);

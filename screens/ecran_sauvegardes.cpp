@@ -28,7 +28,7 @@ void DessineEcranSauvegardes() {
         }
         if (Bouton(510, 410, 31)) {
             Jeu.EcranCourant = AucunEcran;
-            ChargeSauvegarde(ElementChoisi(ListeSauvegardes));
+            ApresConfirmation([nom = ElementChoisi(ListeSauvegardes)] { ChargeSauvegarde(nom); });
         }
     }
     if (Bouton(570, 410, 7)) Jeu.EcranCourant = AucunEcran;

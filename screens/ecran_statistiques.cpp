@@ -10,6 +10,7 @@
 #include "model/table.h"
 #include "platform/surface.h"
 #include "render/couleurs.h"
+#include "render/texte_ajuste.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
 #include "screens/ecrans_internes.h"
@@ -18,10 +19,13 @@ namespace {
 
 constexpr int ImageRemiseAZero = 47;
 constexpr int ImageFermer = 7;
-constexpr int XLibelle = 125, XJeu = 300, XEnsemble = 440;
+constexpr int XLibelle = 125, XJeu = 290, XEnsemble = 465, XFinCadre = 635;
+constexpr int EcartColonnes = 15;  // between a figure fitted to its column and the next column
 constexpr int YPremiereLigne = 175, Interligne = 17;
 // The chart: one column per game, the most played first.
-constexpr int XGraphique = 125, YBasGraphique = 395, HauteurGraphique = 55, LargeurColonne = 46, ColonnesMax = 10;
+constexpr int XGraphique = 125, YBasGraphique = 385, HauteurGraphique = 50, LargeurColonne = 46, ColonnesMax = 10;
+// Names under the bars take two rows in turn, so that each has two columns' width.
+constexpr int RangeesNoms = 2, InterligneNoms = 13;
 constexpr int LargeurBarre = 9;
 constexpr plateforme::Couleur VertBarre{60, 200, 90};
 constexpr plateforme::Couleur RougeBarre{220, 60, 60};
@@ -61,6 +65,8 @@ void Valeur(std::string& texte, const TStatJeu& j, int rang) {
 }
 
 // A filled bar from its outline drawn one pixel column at a time.
+constexpr int LargeurJeu = XEnsemble - XJeu - EcartColonnes, LargeurEnsemble = XFinCadre - XEnsemble - EcartColonnes;
+
 void Barre(int x, int hauteur, plateforme::Couleur c) {
     for (int i = 0; i < LargeurBarre && hauteur > 0; ++i)
         plateforme::DessineRectangle(x + i, YBasGraphique - hauteur, x + i, YBasGraphique, c);
@@ -85,14 +91,13 @@ void Graphique() {
         return;
     }
     const int plusJouees = jeux[static_cast<std::size_t>(rangs[0])].second.Jouees;
-    static std::string nom;
     for (int c = 0; c < n; ++c) {
         const auto& [jeu, j] = jeux[static_cast<std::size_t>(rangs[static_cast<std::size_t>(c)])];
         const int x = XGraphique + c * LargeurColonne;
         Barre(x + 8, HauteurGraphique * j.Gagnees / plusJouees, VertBarre);
         Barre(x + 8 + LargeurBarre + 2, HauteurGraphique * (j.Jouees - j.Gagnees) / plusJouees, RougeBarre);
-        nom.assign(jeu, 0, 5);
-        EcritTexte(x, YBasGraphique + 2, couleurs::Blanc, nom);
+        EcritTexteAjuste(x, YBasGraphique + 2 + (c % RangeesNoms) * InterligneNoms, couleurs::Blanc, jeu,
+                         RangeesNoms * LargeurColonne - EcartColonnes);
     }
 }
 
@@ -103,8 +108,7 @@ void DessineEcranStatistiques() {
     const TStatJeu* duJeu = StatJeu(Etat.Statistiques, Etat.Donne.NomJeu);
     static std::string texte;
     if (!Etat.Donne.NomJeu.empty()) {
-        texte.assign(Etat.Donne.NomJeu, 0, 18);
-        EcritTexte(XJeu, YPremiereLigne - Interligne, couleurs::Jaune, texte);
+        EcritTexteAjuste(XJeu, YPremiereLigne - Interligne, couleurs::Jaune, Etat.Donne.NomJeu, LargeurJeu);
     }
     EcritTexte(XEnsemble, YPremiereLigne - Interligne, couleurs::Jaune, Tx(249));
     for (int rang = 0; rang < 8; ++rang) {
@@ -112,10 +116,10 @@ void DessineEcranStatistiques() {
         EcritTexte(XLibelle, y, couleurs::Jaune, Tx(250 + rang));
         if (duJeu) {
             Valeur(texte, *duJeu, rang);
-            EcritTexte(XJeu, y, couleurs::Blanc, texte);
+            EcritTexteAjuste(XJeu, y, couleurs::Blanc, texte, LargeurJeu);
         }
         Valeur(texte, Etat.Statistiques.Ensemble, rang);
-        EcritTexte(XEnsemble, y, couleurs::Blanc, texte);
+        EcritTexteAjuste(XEnsemble, y, couleurs::Blanc, texte, LargeurEnsemble);
     }
     EcritTexte(XLibelle, YBasGraphique - HauteurGraphique - 20, couleurs::Jaune, Tx(260));
     Graphique();

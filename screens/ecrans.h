@@ -1,5 +1,6 @@
 // The in-game screens: the toolbar, the open screen drawn over the table, and their actions.
 #pragma once
+#include <functional>
 #include <cstdint>
 
 enum Ecran : int {
@@ -28,6 +29,10 @@ bool LanceDonneNumero(std::uint32_t numero);
 void RejoueDonne();
 // The number typed on the deal screen: that deal, or a message when it is not a number.
 void JoueDonneSaisie();
+
+// Runs `action` at once, unless it would throw away a game the player has made moves in: then
+// the confirmation screen asks « Abandonner la partie en cours ? » and a yes runs it.
+void ApresConfirmation(std::function<void()> action);
 
 // Toolbar buttons the keyboard presses by name, by their rank along the bar.
 enum class RangBarre : int { ChoixJeu = 1, Annuler = 5, Refaire = 6, Conseil = 7, Donne = 11, Statistiques = 12 };

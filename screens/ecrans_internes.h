@@ -18,5 +18,7 @@ void DessineBarreOutils();
 void CadreEcran(const std::string& titre);
 // The selected item of list a, or an empty text when it has none.
 const std::string& ElementChoisi(int a);
+// Whether the confirmation screen asks to abandon the game in progress rather than to quit.
+bool QuestionAbandon();
 // Travel mode ends: neither the map nor a journey game is shown any more.
 void QuitteModeVoyage();

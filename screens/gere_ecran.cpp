@@ -37,6 +37,7 @@ void GereEcran(int n) {
     Jeu.SurWidget = false;
     Etat.DefilementDemande = false;
     VideCiblesEcran();
+    OublieListeSurvolee();
     for (const EcranDessine& e : Ecrans)
         if (e.numero == n) e.dessine();
     // The toolbar is drawn last: it lies over the open screen and the table.

@@ -194,7 +194,7 @@ TEST_F(Chargement, LesSauvegardesViennentDuDossierUtilisateur) {
     test::EcritFichier(utilisateur + "SAVE/Camille 12-12-2026 22-55-20 Klondike.sav", "x");
     ListeSauvegardes();
     EXPECT_EQ(Listes[9].Lignes, 8);
-    EXPECT_EQ(Listes[9].Largeur, 600);
+    EXPECT_EQ(Listes[9].Largeur, 440);
     EXPECT_EQ(Listes[9].Items[1], "Camille 12-12-2026 22-55-20 Klondike");
 }
 

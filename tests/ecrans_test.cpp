@@ -13,7 +13,10 @@
 #include "model/dump.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
+#include "render/cibles.h"
 #include "render/couleurs.h"
+#include "render/texte_vue.h"
+#include "render/widgets.h"
 #include "screens/ecrans.h"
 #include "tests/ecrans_outils.h"
 #include "tests/outils_niveau_test.h"
@@ -93,8 +96,8 @@ TEST_F(Ecrans, LaDureeChoisieFixeLaLimiteDeTemps) {
     ASSERT_GT(classiques, 0);
     for (const auto& [option, minutes] : {std::pair{1, 2}, {2, 5}, {3, 10}, {4, 3600}}) {
         ChoisitJeu(classiques, 1, option);
-        EXPECT_EQ(Jeu.OptionDuree, option);
         Clique(554, 444);
+        EXPECT_EQ(Jeu.OptionDuree, option);
         EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
         EXPECT_EQ(Jeu.LimiteTemps, minutes) << "option " << option;
         EXPECT_EQ(Jeu.NomPartie, Listes[2].Items[1]);
@@ -103,14 +106,79 @@ TEST_F(Ecrans, LaDureeChoisieFixeLaLimiteDeTemps) {
     }
 }
 
+// A duration clicked and then given up leaves the running game with its own.
+TEST_F(Ecrans, UneDureeCliqueePuisAnnuleeNeChangePasLaPartieEnCours) {
+    const int classiques = Indice(1, "CLASSIQUES");
+    ChoisitJeu(classiques, 1, 3);
+    Clique(554, 444);
+    ASSERT_EQ(Jeu.OptionDuree, 3);
+    FinitDonne();
+    ChoisitJeu(classiques, 0, 1);
+    Clique(614, 444);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    EXPECT_EQ(Jeu.OptionDuree, 3);
+    EXPECT_EQ(Jeu.LimiteTemps, 10);
+}
+
 TEST_F(Ecrans, UnClicSurUneDureeNeChoisitPasLeLongNomDeJeuQuElleRecouvre) {
     const int classiques = Indice(1, "CLASSIQUES");
     ChoisitJeu(classiques, 0, 0);
-    Listes[2].Items[1] = std::string(30, 'x');  // reaches x = 410 + 330, over the durations
+    Listes[2].Items[1] = std::string(60, 'x');  // longer than any row can show
     Listes[2].Selection = 0;
     CliqueLigne(10, 1);
     EXPECT_EQ(Listes[10].Selection, 1);
     EXPECT_EQ(Listes[2].Selection, 0);
+}
+
+// Where row `indice` of list a answers the pointer in the last pass; largeur 0 when it did not show.
+CibleEcran CibleLigne(int a, int indice) {
+    for (int i = 0; i < NombreCiblesEcran(); ++i)
+        if (CibleEcranNumero(i).liste == a && CibleEcranNumero(i).indice == indice) return CibleEcranNumero(i);
+    return {};
+}
+
+TEST_F(Ecrans, ChaqueNomDeJeuSeLitEnEntierDansSaColonneAvantLesDurees) {
+    CliqueBarre(XChoix);
+    for (int c = 1; c <= CompteListe(1); ++c) {
+        ChoisitElement(1, c);
+        SCOPED_TRACE(Jeu.Categorie);
+        for (int g = 1; g <= CompteListe(2); ++g) {
+            TListe& l = Listes[2];
+            l.Decalage = std::max(0, g - l.Lignes);
+            Image();
+            const std::string& nom = l.Items[static_cast<std::size_t>(g)];
+            const CibleEcran cible = CibleLigne(2, g);
+            EXPECT_GE(cible.largeur + 7, AvanceTexteVue(nom)) << nom << " est coupé";
+            EXPECT_LT(cible.x + cible.largeur, Listes[10].X - 10) << nom << " empiète sur les durées";
+        }
+    }
+}
+
+TEST_F(Ecrans, SurvolerPuisChoisirUneDureeLaisseLeJeuChoisi) {
+    ChoisitJeu(Indice(1, "CLASSIQUES"), 0, 0);
+    const int famille = Indice(2, "Solitaire en famille");
+    ASSERT_GT(famille, 0);
+    Listes[2].Decalage = famille - 2;  // on the second row, level with a duration
+    Image();
+    CliqueLigne(2, 2);
+    ASSERT_EQ(Listes[2].Selection, famille);
+    const int ligneJeu = 2;
+    // The durations' row level with the chosen game's, from its mark to the end of its text.
+    ASSERT_LE(ligneJeu, CompteListe(10));
+    const CibleEcran duree = CibleLigne(10, ligneJeu);
+    ASSERT_GT(duree.largeur, 0);
+    for (int x = Listes[10].X - 10; x < duree.x + duree.largeur; x += 4) {
+        DXMouseMove(x, duree.y + 8);
+        Image();
+        EXPECT_EQ(LigneSousPointeur(2), 0) << "x = " << x;
+    }
+    for (int d = 1; d <= CompteListe(10); ++d) {
+        const CibleEcran c = CibleLigne(10, d);
+        Clique(c.x + c.largeur / 2, c.y + 8);
+        EXPECT_EQ(Listes[10].Selection, d);
+        EXPECT_EQ(Listes[2].Selection, famille) << "durée " << d;
+        EXPECT_TRUE(BoutonPresent(554, 444)) << "durée " << d;
+    }
 }
 
 TEST_F(Ecrans, ChoisirUneCategorieRelitSesJeuxEtOublieLeJeuChoisi) {
@@ -211,6 +279,37 @@ TEST_F(Ecrans, SupprimerEtViderLesScores) {
     EXPECT_EQ(Listes[5].Decalage, 0);
     Clique(594, 434);
     EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+}
+
+// The wheel scrolls the list under the pointer, a few rows a notch, never past either end.
+TEST_F(Ecrans, LaMoletteFaitDefilerLaListeSousLePointeur) {
+    ChoisitJeu(Indice(1, "CLASSIQUES"), 0, 0);
+    const int fin = CompteListe(2) - Listes[2].Lignes;
+    ASSERT_GT(fin, 3);
+    const auto molette = [&](int x, int y, int crans) {
+        DXMouseMove(x, y);
+        Image();
+        DXMouseWheel(crans);
+        Image();
+    };
+    molette(Listes[2].X + 40, Listes[2].Y + 60, 1);
+    EXPECT_EQ(Listes[2].Decalage, 3);
+    EXPECT_EQ(Listes[1].Decalage, 0);
+    molette(Listes[2].X + 40, Listes[2].Y + 60, 100);
+    EXPECT_EQ(Listes[2].Decalage, fin);
+    molette(Listes[2].X + 40, Listes[2].Y + 60, -100);
+    EXPECT_EQ(Listes[2].Decalage, 0);
+    molette(620, 470, 1);  // over no list
+    EXPECT_EQ(Listes[2].Decalage, 0);
+
+    // The rules, which take no click, scroll too.
+    Remplit(6, 30);
+    Jeu.NomPartie = "Solitaire";
+    CliqueBarre(XChoix);
+    CliqueBarre(XDescription);
+    ASSERT_EQ(Jeu.EcranCourant, EcranDescription);
+    molette(Listes[6].X + 40, Listes[6].Y + 100, 2);
+    EXPECT_EQ(Listes[6].Decalage, 6);
 }
 
 TEST_F(Ecrans, LaDescriptionNeSeSelectionneNiNeRougitJamais) {
@@ -365,6 +464,7 @@ TEST_F(Ecrans, UnSabotEpuiseGardeSaPlaceEtLeDit) {
         ChoisitElement(2, Indice(2, c.jeu));
         ChoisitElement(10, 4);
         Clique(554, 444);
+        if (Jeu.EcranCourant == EcranQuitter) Clique(314, 351);  // the game before has moves: yes
         FinitDonne();
         ASSERT_EQ(Jeu.NomPartie, c.jeu);
         const TSabot& k = Sabots[1];
@@ -398,10 +498,10 @@ TEST_F(Ecrans, AbandonnerDevientQuitterDesQueLaPartieEstFinie) {
     EXPECT_TRUE(Jeu.NomPartie.empty());
     EXPECT_FALSE(Etat.HorlogeActive);
     EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
-    // The game is over: the same button now quits, and the table is emptied.
+    // The game is over: the same button now asks to quit; the table stays until the player says yes.
     CliqueBarre(XFin);
     EXPECT_EQ(Jeu.EcranCourant, EcranQuitter);
-    EXPECT_FALSE(Sabots[1].Existe);
+    EXPECT_TRUE(Sabots[1].Existe);
     Clique(474, 351);
 
     // A won game not yet acknowledged: quitting records its score first.
@@ -411,9 +511,13 @@ TEST_F(Ecrans, AbandonnerDevientQuitterDesQueLaPartieEstFinie) {
     FinitDonne();
     Jeu.PartieGagnee = true;
     const int scores = CompteListe(5);
+    plateforme::FermeFenetre();
     CliqueBarre(XFin);
     EXPECT_EQ(Jeu.EcranCourant, EcranQuitter);
+    Clique(314, 351);
     EXPECT_EQ(CompteListe(5), scores + 1);
+    EXPECT_TRUE(plateforme::FermetureDemandee());
+    plateforme::FermeFenetre();
 }
 
 TEST_F(Ecrans, ConfirmerLaSortieDemandeLaFermeture) {

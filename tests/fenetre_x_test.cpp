@@ -480,7 +480,7 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     clic(104, 29);
     ASSERT_TRUE(attend("rep selection")) << journal();
     clic(182, 195);
-    clic(422, 175);
+    clic(330, 175);
     clic(582, 235);
     clic(494, 444);
     clic(554, 444);

@@ -40,8 +40,8 @@ const CasEcran Cas[] = {
 };
 
 // Visible rows and width of lists 1..10, as the start-up sets them.
-constexpr std::pair<int, int> FormatsListes[NbListes] = {{11, 195}, {11, 236}, {11, 700}, {5, 150}, {11, 700},
-                                                          {11, 700}, {5, 150},  {5, 200},  {8, 600}, {11, 200}};
+constexpr std::pair<int, int> FormatsListes[NbListes] = {{11, 105}, {11, 220}, {11, 440}, {5, 150}, {11, 430},
+                                                          {11, 700}, {5, 150},  {5, 200},  {8, 440}, {11, 105}};
 
 void Remplit(int a, std::initializer_list<const char*> lignes) {
     Listes[a].Lignes = FormatsListes[a - 1].first;

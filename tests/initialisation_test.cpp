@@ -74,9 +74,9 @@ TEST_F(Initialisation, UnPremierLancementPrepareToutesLesListes) {
     struct Format {
         int liste, lignes, largeur;
     };
-    for (const Format f : {Format{1, 11, 195}, Format{2, 11, 236}, Format{3, 11, 700}, Format{4, 5, 150},
-                           Format{5, 11, 700}, Format{6, 11, 700}, Format{7, 5, 150}, Format{8, 5, 200},
-                           Format{9, 8, 600}, Format{10, 11, 200}}) {
+    for (const Format f : {Format{1, 11, 105}, Format{2, 11, 220}, Format{3, 11, 440}, Format{4, 5, 150},
+                           Format{5, 11, 430}, Format{6, 11, 700}, Format{7, 5, 150}, Format{8, 5, 200},
+                           Format{9, 8, 440}, Format{10, 11, 105}}) {
         EXPECT_EQ(Listes[f.liste].Lignes, f.lignes) << f.liste;
         EXPECT_EQ(Listes[f.liste].Largeur, f.largeur) << f.liste;
     }
@@ -178,7 +178,7 @@ TEST_F(Remises, RemiseCompteursRepartPourUneNouvellePartie) {
         EXPECT_EQ(Niveau.Alterne, 0);
         EXPECT_FALSE(Emplacements[1].Visibilite(1));  // the memory family hides every card
         EXPECT_EQ(TempsEcoule.Minutes, 0);
-        EXPECT_EQ(TempsEcoule.Texte, "00H00MN00S");
+        EXPECT_EQ(TempsEcoule.Texte, "00mn 00s");
         EXPECT_EQ(Jeu.NbRetours, 0);
         EXPECT_EQ(Jeu.Score, 0);
         EXPECT_EQ(Jeu.ModeImport, 0);

@@ -1,9 +1,11 @@
 // The list boxes' content: folder listings, adding past the end, removing the selected line.
 #include <string>
+#include <vector>
 
 #include "library/chargement.h"
 #include "library/listes.h"
 #include "model/trace.h"
+#include "platform/encodage.h"
 #include "outils_test.h"
 
 namespace {
@@ -36,6 +38,22 @@ TEST_F(Listes_, UnDossierDevientUneListeTrieeSansExtensions) {
     EXPECT_EQ(Listes[2].Items[5], "");
     AjouteFichiers(dossier, "*.txt", true, 2, false);
     EXPECT_EQ(Listes[2].Items[5], "NOTES");
+}
+
+// A French reader's order: case, accents and the extension play no part, a name comes before
+// the longer names it starts.
+TEST_F(Listes_, LesNomsSeSuiventCommeDansUnDictionnaire) {
+    const std::vector<std::string> attendu = {"araignée",         "Canfield", "Canfield à découvert", "Echelle",
+                                              "Éléphant",         "Golf",     "Golf en boucle",       "Œil",
+                                              "Solitaire",        "Solitaire à découvert",             "solitaire deux",
+                                              "Zèbre"};
+    for (auto it = attendu.rbegin(); it != attendu.rend(); ++it)
+        test::EcritFichier(dossier + *it + ".qdr", "x");
+    AjouteFichiers(dossier, "*.qdr", false, 2, true);
+    std::vector<std::string> obtenu;
+    for (int i = 1; i <= Listes[2].Nombre; ++i)
+        obtenu.push_back(plateforme::Cp1252VersUtf8(Listes[2].Items[static_cast<std::size_t>(i)]));
+    EXPECT_EQ(obtenu, attendu);
 }
 
 TEST_F(Listes_, UnDossierIntrouvableLaisseLaListeIntacte) {

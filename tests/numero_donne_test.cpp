@@ -99,6 +99,8 @@ TEST_F(NumeroDonne, RejouerRendLaTableDonneeApresDesCoups) {
     Jeu.EcranCourant = EcranDonne;
     Image();
     Clique(140 + 24, 195 + 24);
+    ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);  // three moves made: asked first
+    Clique(314, 351);
     EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
     EXPECT_EQ(TableDonnee(), donnee);
     EXPECT_EQ(Etat.Donne.Numero, numero);

@@ -1,12 +1,20 @@
 // A player's whole session from inside the window, through the real pointer handlers and frame
 // loop only: choosing and playing games, undo, redo, hint, description, options, favourites,
 // abandoning, another game, and quitting.
+#include <cstdio>
+#include <functional>
+#include <string>
+
+#include "app/clavier.h"
 #include "library/listes.h"
 #include "model/dump.h"
+#include "model/historique.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
+#include "render/couleurs.h"
 #include "screens/ecrans.h"
 #include "tests/ecrans_outils.h"
+#include "tests/rendu_outils.h"
 
 namespace {
 
@@ -72,6 +80,115 @@ protected:
     }
 };
 
+// The status line's clock keeps one format from the first frame on, and its move count counts
+// the player's moves, not the deal.
+TEST_F(PartieEcrans, LHorlogeGardeSonFormatEtLesCoupsPartentDeZero) {
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "CLASSIQUES"));
+    ChoisitElement(2, Indice(2, "Solitaire"));
+    CliqueLigne(10, 4);
+    Clique(554, 444);
+    ASSERT_EQ(Jeu.NomPartie, "Solitaire");
+    EXPECT_EQ(TempsEcoule.Texte, "00mn 00s");
+    EXPECT_EQ(CoupsJoues(), 0);
+    AttendDonne();
+    Images(150);
+    ASSERT_GE(TempsEcoule.Secondes, 1);
+    char attendu[16];
+    std::snprintf(attendu, sizeof attendu, "%02dmn %02ds", TempsEcoule.Minutes, TempsEcoule.Secondes);
+    EXPECT_EQ(TempsEcoule.Texte, attendu);
+    EXPECT_EQ(CoupsJoues(), 0);
+    ASSERT_TRUE(JoueUnConseil());
+    EXPECT_GE(CoupsJoues(), 1);
+}
+
+// A game with moves is never thrown away by one press: each way out asks first; a no leaves the
+// game as it stood and uncounted, a yes does what was asked and counts the deal lost.
+TEST_F(PartieEcrans, UnePartieEntameeNeSePerdPasSansQuestion) {
+    const auto joue = [&](const std::string& jeu) {
+        if (Jeu.EcranCourant != EcranChoixJeu) CliqueBarre(80);
+        CliqueLigne(1, Indice(1, "CLASSIQUES"));
+        ChoisitElement(2, Indice(2, jeu));
+        CliqueLigne(10, 4);
+        Clique(554, 444);
+    };
+    struct Cas {
+        const char* nom;
+        std::function<void()> geste;
+        std::function<void()> apresOui;
+    };
+    const Cas cas[] = {
+        {"Ctrl+Q", [&] { FormKeyDown('Q', plateforme::ModCtrl); Image(); },
+         [&] { EXPECT_TRUE(plateforme::FermetureDemandee()); }},
+        {"drapeau", [&] { CliqueBarre(730); }, [&] { EXPECT_TRUE(Jeu.TempsDepasse); }},
+        {"autre jeu", [&] { joue("Golf"); }, [&] { EXPECT_EQ(Jeu.NomPartie, "Golf"); }},
+        {"donne rejouee", [&] { CliqueBarre(795); Clique(140 + 24, 195 + 24); },
+         [&] { EXPECT_EQ(CoupsJoues(), 0); }},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        plateforme::FermeFenetre();
+        joue("Solitaire");
+        ASSERT_EQ(Jeu.NomPartie, "Solitaire");
+        AttendDonne();
+        ASSERT_TRUE(JoueUnConseil());
+        const std::string table = DumpTable();
+        VideTrace();
+        c.geste();
+        ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);
+        Clique(474, 351);  // no
+        EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+        EXPECT_EQ(Jeu.NomPartie, "Solitaire");
+        EXPECT_EQ(DumpTable(), table);
+        EXPECT_FALSE(plateforme::FermetureDemandee());
+        Images(5);
+        EXPECT_FALSE(TraceContient("donne perdue"));
+        c.geste();
+        ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);
+        Clique(314, 351);  // yes
+        Images(5);
+        c.apresOui();
+        if (!plateforme::FermetureDemandee()) {
+            EXPECT_TRUE(TraceContient("donne perdue de Solitaire"));
+        }
+        for (int i = 0; i < 400 && Jeu.TempsDepasse; ++i) Image();  // the time-up picture goes
+        AttendDonne();
+    }
+    plateforme::FermeFenetre();
+}
+
+// After loading a saved game, the deal screen says that its deal cannot be replayed, and a
+// number typed there deals that deal of the same game.
+TEST_F(PartieEcrans, ApresUnChargementLEcranDesDonnesJoueUnNumero) {
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "CLASSIQUES"));
+    ChoisitElement(2, Indice(2, "Solitaire"));
+    CliqueLigne(10, 4);
+    Clique(554, 444);
+    AttendDonne();
+    CliqueBarre(275);  // save
+    CliqueBarre(210);
+    ASSERT_EQ(Jeu.EcranCourant, EcranSauvegardes);
+    ASSERT_GT(CompteListe(9), 0);
+    ChoisitElement(9, 1);
+    Clique(510 + 24, 410 + 24);
+    ASSERT_EQ(Jeu.NomPartie, "Solitaire");
+    ASSERT_FALSE(Etat.Donne.Connu);
+
+    CliqueBarre(795);
+    ASSERT_EQ(Jeu.EcranCourant, EcranDonne);
+    Image();
+    EXPECT_GT(test::CompteCouleur(150, 155, 450, 180, couleurs::Rouge), 0) << "no word on the screen";
+    for (const int touche : {int{'4'}, int{'2'}, 13}) {
+        FormKeyDown(touche, 0);
+        Image();
+    }
+    AttendDonne();
+    EXPECT_EQ(Jeu.NomPartie, "Solitaire");
+    EXPECT_TRUE(Etat.Donne.Connu);
+    EXPECT_EQ(Etat.Donne.Numero, 42u);
+}
+
 TEST_F(PartieEcrans, UneSessionEntiereDepuisLaFenetre) {
     // Start-up without options: the title picture for four seconds, then the table and its
     // toolbar, no game.
@@ -94,7 +211,7 @@ TEST_F(PartieEcrans, UneSessionEntiereDepuisLaFenetre) {
     CliqueLigne(1, classiques);
     const int solitaire = Indice(2, "Solitaire");
     ASSERT_GT(solitaire, Listes[2].Lignes);
-    DefileJusqua(2, 345, 350, solitaire);
+    DefileJusqua(2, 248, 350, solitaire);
     EXPECT_EQ(Listes[2].Decalage, solitaire - Listes[2].Lignes);
     CliqueLigne(2, solitaire - Listes[2].Decalage);
     CliqueLigne(10, 3);
@@ -147,6 +264,8 @@ TEST_F(PartieEcrans, UneSessionEntiereDepuisLaFenetre) {
     CliqueLigne(3, 1);
     VideTrace();
     Clique(554, 434);
+    ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);  // the game on the table has a move: asked first
+    Clique(314, 351);
     EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
     EXPECT_EQ(Jeu.NomPartie, "Solitaire");
     EXPECT_TRUE(TraceContient("Tous les jeux\\Solitaire.qdr"));
@@ -172,9 +291,13 @@ TEST_F(PartieEcrans, UneSessionEntiereDepuisLaFenetre) {
     ASSERT_TRUE(JoueUnConseil());
     EXPECT_GE(Jeu.CoupCourant, 2);
 
-    // Quitting: abandon, then the same button asks to quit, and "yes" closes the window.
+    // Quitting: abandon (the game has moves: asked first), then the same button asks to quit,
+    // and "yes" closes the window.
     plateforme::FermeFenetre();
     CliqueBarre(730);
+    ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);
+    Clique(314, 351);
+    EXPECT_TRUE(Jeu.TempsDepasse);
     CliqueBarre(730);
     ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);
     EXPECT_FALSE(plateforme::FermetureDemandee());

@@ -91,6 +91,8 @@ TEST_F(Sauvegardes, UnePartieRechargeeGardeSonHistoriqueSonHorlogeEtSonNom) {
     CliqueLigne(1, Indice(1, "FREECELLS"));
     CliqueLigne(2, 1);
     Clique(554, 444);
+    ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);  // the game on the table has moves: asked first
+    Clique(314, 351);
     AttendVols();
     ASSERT_NE(Jeu.NomPartie, nom);
     BoutonSauvegarde(1, 510);
@@ -146,6 +148,8 @@ TEST_F(Sauvegardes, UnePartieRechargeeRetrouveLesReglesDeSonNiveau) {
     CliqueLigne(1, Indice(1, "FREECELLS"));
     CliqueLigne(2, 1);
     Clique(554, 444);
+    ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);  // the game on the table has moves: asked first
+    Clique(314, 351);
     AttendVols();
     ASSERT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeAucune);
     BoutonSauvegarde(1, 510);

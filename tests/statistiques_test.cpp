@@ -1,6 +1,7 @@
 // Statistics through the real game paths (a win played with the pointer, the abandon button, a
 // time-out, a new deal, another game, quitting, the reset button), their file read back, and a
 // damaged file refused with the figures kept.
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -12,6 +13,8 @@
 #include "library/dossiers.h"
 #include "library/statistiques.h"
 #include "niveaux_robot.h"
+#include "render/couleurs.h"
+#include "tests/rendu_outils.h"
 #include "platform/fichiers.h"
 #include "robot.h"
 #include "screens/ecrans.h"
@@ -82,6 +85,8 @@ protected:
                 break;
             case Abandonne:
                 CliqueBarre(730);
+                ASSERT_EQ(Jeu.EcranCourant, EcranQuitter);  // the game has a move: asked first
+                Clique(314, 351);
                 ASSERT_TRUE(Jeu.TempsDepasse);
                 horloge.Jusqua([] { return !Jeu.TempsDepasse; }, 300);
                 break;
@@ -185,6 +190,33 @@ TEST_F(FichierStatistiques, AllerRetourParLeFichier) {
     EXPECT_EQ(Etat.Statistiques.Ensemble.Gagnees, 0);
     EXPECT_EQ(Etat.Statistiques.Ensemble.MeilleurScore, -1);
     EXPECT_EQ(Etat.Statistiques.Ensemble.SerieMax, 0);
+}
+
+// The game's column and the all-games column of the statistics screen keep a blank between
+// them on the row of the last dates, the widest figures they show.
+TEST_F(FichierStatistiques, LesDeuxColonnesDeDatesGardentUnBlanc) {
+    TStatistiques s;
+    NoteJouee(s, "Solitaire trois cartes", "14/12/2026 01:27:46");
+    Etat.Statistiques = s;
+    Etat.Donne.NomJeu = "Solitaire trois cartes";
+    FormKeyDown('S', 0);
+    Images(2);
+    ASSERT_EQ(Jeu.EcranCourant, EcranStatistiques);
+    const int y = 175 + 7 * 17;  // the eighth row, its text between y - 5 and y + 9
+    int premier = -1, dernier = -1, blanc = 0, plusLongBlanc = 0;
+    for (int x = 280; x < 660; ++x) {
+        if (test::CompteCouleur(x, y - 6, x, y + 10, couleurs::Blanc) == 0) {
+            ++blanc;
+            continue;
+        }
+        if (premier < 0) premier = x;
+        else plusLongBlanc = std::max(plusLongBlanc, blanc);
+        dernier = x;
+        blanc = 0;
+    }
+    ASSERT_GT(dernier, premier);
+    EXPECT_GE(plusLongBlanc, 10) << "de x = " << premier << " à " << dernier;
+    EXPECT_LT(dernier, 640) << "hors du cadre";
 }
 
 TEST_F(FichierStatistiques, UnFichierEndommageEstRefuseEtLesChiffresRestent) {

@@ -33,9 +33,11 @@ protected:
         for (int i = 0; i < 400 && VolCarte.EnVol; ++i) Image();
         for (int i = 0; i < 3000 && Jeu.DonneEnCours; ++i) Image();
     }
-    // The step's game given up from the toolbar; two seconds later the step ends.
+    // The step's game given up from the toolbar, saying yes when a game with moves asks; two
+    // seconds later the step ends.
     void Abandonne() {
         CliqueBarre(730);
+        if (Jeu.EcranCourant == EcranQuitter) Clique(314, 351);
         Images(210);
     }
 };

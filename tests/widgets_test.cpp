@@ -9,6 +9,8 @@
 #include "model/trace.h"
 #include "platform/horloge.h"
 #include "render/couleurs.h"
+#include "render/texte_ajuste.h"
+#include "render/texte_vue.h"
 #include "render/widgets.h"
 #include "tests/rendu_outils.h"
 
@@ -119,20 +121,25 @@ TEST_F(Widgets, TroisItemsSurOnzeLignes) {
 
 TEST_F(Widgets, LargeurCliquableDUneLigne) {
     TListe& l = Liste(2, {"abc", std::string(30, 'x'), " "});
+    // A row answers over its text as drawn from X + 10, no further than the list's width: the
+    // 30 characters are cut with an ellipsis within the 150 pixels. A lone blank is an item too.
+    const int finAbc = 110 + AvanceTexteVue("abc");
+    const int finX = 110 + AjusteTexte(std::string(30, 'x'), 140).largeur;
+    const int finBlanc = 110 + AvanceTexteVue(" ");
+    ASSERT_TRUE(AjusteTexte(std::string(30, 'x'), 140).coupe);
+    ASSERT_LE(finX, 250);
     struct Cas {
         int x, y, ligne;
     };
-    // Row 1 ("abc", 3 characters): X + 7 < x < X + 33 and Y + 17 < y < Y + 33. Row 2 is cut to
-    // 13 characters on the surface but its 30 characters count. A lone blank is an item too.
-    const Cas cas[] = {{107, 125, 0}, {108, 125, 1}, {132, 125, 1}, {133, 125, 0}, {120, 117, 0},
-                       {120, 118, 1}, {120, 132, 1}, {120, 133, 0}, {429, 145, 2}, {430, 145, 0},
-                       {110, 165, 3}, {111, 165, 0}};
+    const Cas cas[] = {{107, 125, 0},          {108, 125, 1},     {finAbc - 1, 125, 1}, {finAbc, 125, 0},
+                       {120, 117, 0},          {120, 118, 1},     {120, 132, 1},        {120, 133, 0},
+                       {finX - 1, 145, 2},     {finX, 145, 0},    {108, 165, 3},        {finBlanc, 165, 0}};
     for (const Cas& c : cas) {
         Pointe(c.x, c.y);
         EXPECT_EQ(LigneSousPointeur(2), c.ligne) << c.x << "," << c.y;
     }
     l.Decalage = 1;  // rows now show items 2, 3, ...
-    Pointe(300, 125);
+    Pointe(200, 125);
     EXPECT_EQ(LigneSousPointeur(2), 1);
     Jeu.EcranCourant = 5;  // the description screen's list is read-only
     EXPECT_EQ(LigneSousPointeur(2), 0);
@@ -304,8 +311,8 @@ TEST_F(Widgets, LigneDeStatut) {
     Charge(CollectionTable, ImageTete, 9, 9, {1, 2, 3});
     Jeu.Tx[60] = "Etape du voyage";
     Jeu.Tx[67] = "Coups";
-    TempsEcoule.Texte = "00H01MN05S";
-    Jeu.CoupCourant = 12;
+    TempsEcoule.Texte = "01mn 05s";
+    Jeu.CoupCourant = 12;  // the deal and eleven moves
     for (int i = 1; i <= 4; ++i) Listes[10].Items[static_cast<std::size_t>(i)] = std::to_string(i) + " minutes";
     struct Cas {
         const char* nom;
@@ -315,10 +322,11 @@ TEST_F(Widgets, LigneDeStatut) {
         std::string attendu;  // empty: nothing drawn at all
     };
     const Cas cas[] = {
-        {"option choisie", "Klondike", 2, 2, false, "Klondike  00H01MN05S 2 minutes Coups  12"},
-        {"sans option", "Klondike", -1, 0, false, "Klondike  00H01MN05S  Coups  12"},
-        {"option d'une partie reprise", "Klondike", -1, 3, false, "Klondike  00H01MN05S 3 minutes Coups  12"},
-        {"etape de voyage", "Klondike", 2, 2, true, "Klondike  00H01MN05S  Coups  12"},
+        {"option choisie", "Klondike", 2, 2, false, "Klondike  01mn 05s 2 minutes Coups  11"},
+        {"sans option", "Klondike", -1, 0, false, "Klondike  01mn 05s  Coups  11"},
+        {"option d'une partie reprise", "Klondike", -1, 3, false, "Klondike  01mn 05s 3 minutes Coups  11"},
+        {"autre duree cliquee sans jouer", "Klondike", 4, 2, false, "Klondike  01mn 05s 2 minutes Coups  11"},
+        {"etape de voyage", "Klondike", 2, 2, true, "Klondike  01mn 05s  Coups  11"},
         {"pas de partie", "", 2, 2, false, ""},
     };
     for (const Cas& c : cas) {
