@@ -1,5 +1,7 @@
 // Checks every level of the library and proves each one winnable by playing it with the game's rules.
+#include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <ctime>
 #include <cstdio>
 #include <cstdlib>
@@ -18,11 +20,15 @@ namespace {
 
 void Usage() {
     std::fprintf(stderr,
-                 "usage : valmorette_verifie_niveaux [--source] [--graines N] [--noeuds N] [--sans-jeu] [--detail] [--jeu NOM]\n"
+                 "usage : valmorette_verifie_niveaux [--source] [--graines N] [--depuis N] [--essais N] [--noeuds N] [--sans-jeu]\n"
+                 "                                   [--detail] [--jeu NOM]\n"
                  "                                   [--gagnables N FICHIER [--secondes S]] DOSSIER\n"
                  "  DOSSIER    dossier qui tient bin/ et txt/ (le dossier de construction, ou data/ avec --source)\n"
                  "  --source   les sources : pas de copie dans « Tous les jeux »\n"
                  "  --graines  donnes jouées par jeu (5)\n"
+                 "  --depuis   numéro de la première donne jouée (1) : les suivantes se suivent\n"
+                 "  --essais   jeu dont aucune de ces donnes n'est gagnée : donnes de plus jouées, comme la\n"
+                 "             liste des donnes gagnables les essaie, jusqu'à une gagnée qui le prouve (40)\n"
                  "  --noeuds   tables examinées au plus par donne (20000)\n"
                  "  --sans-jeu vérifie les fichiers sans jouer\n"
                  "  --detail   le résultat de chaque donne\n"
@@ -78,7 +84,7 @@ int EcritListeGagnables(const std::vector<std::string>& niveaux, const std::stri
         for (; static_cast<int>(liste.numeros.size()) < parNiveau &&
                static_cast<double>(std::clock() - debut) / CLOCKS_PER_SEC < secondesMax;
              ++n) {
-            // The checker's own seeds first: at least one of them is won in every shipped game.
+            // The checker's own seeds first, then the deals it plays on with when none of those is won.
             const std::uint32_t numero = n < 5 ? n + 1 : solveur::DonneEssayee(solveur::DepartDonnesListees, n - 4);
             if (solveur::JoueNiveau(niveau, numero, bornes).gagne) liste.numeros.push_back(numero);
         }
@@ -100,6 +106,7 @@ int EcritListeGagnables(const std::vector<std::string>& niveaux, const std::stri
 int main(int argc, char** argv) {
     bool source = false, jouer = true, detail = false;
     int graines = 5, gagnables = 0;
+    std::uint32_t depuis = 1, essais = 40;
     double secondesParNiveau = 60;
     std::string seul, dossier, listeGagnables;
     solveur::Bornes bornes;
@@ -114,6 +121,10 @@ int main(int argc, char** argv) {
             detail = true;
         else if (a == "--graines" && suite)
             graines = std::atoi(argv[++i]);
+        else if (a == "--essais" && suite)
+            essais = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
+        else if (a == "--depuis" && suite)
+            depuis = static_cast<std::uint32_t>(std::strtoul(argv[++i], nullptr, 10));
         else if (a == "--noeuds" && suite)
             bornes.noeudsMax = std::atol(argv[++i]);
         else if (a == "--gagnables" && i + 2 < argc) {
@@ -166,23 +177,37 @@ int main(int argc, char** argv) {
             for (int g = 1; g <= graines; ++g) {
                 const auto debutDonne = std::chrono::steady_clock::now();
                 const std::clock_t processeur = std::clock();
-                const auto r = solveur::JoueNiveau(niveau, static_cast<std::uint32_t>(g), bornes);
+                const std::uint32_t numero = depuis + static_cast<std::uint32_t>(g - 1);
+                const auto r = solveur::JoueNiveau(niveau, numero, bornes);
                 gagnees += r.gagne ? 1 : 0;
                 if (detail)
-                    std::printf("    graine %d : %s, %ld tables, %.3f s (processeur %.3f s)\n", g,
+                    std::printf("    graine %u : %s, %ld tables, %.3f s (processeur %.3f s)\n", numero,
                                 r.gagne ? "gagnée" : r.perdue ? "perdue (toutes les tables vues)" : "non gagnée", r.noeuds,
                                 std::chrono::duration<double>(std::chrono::steady_clock::now() - debutDonne).count(),
                                 static_cast<double>(std::clock() - processeur) / CLOCKS_PER_SEC);
                 noeuds += r.noeuds;
                 if (!r.probleme.empty()) probleme = r.probleme;
             }
+            // A game none of those deals is won is played on, deal after deal in the order and with
+            // the bound of the list of proven deals, until a won one proves it winnable.
+            solveur::Bornes bornesListe = bornes;
+            bornesListe.noeudsMax = std::max(bornes.noeudsMax, solveur::NoeudsDonneListee);
+            std::uint32_t prouvee = 0;
+            for (std::uint32_t n = 1; gagnees == 0 && probleme.empty() && prouvee == 0 && n <= essais; ++n) {
+                const std::uint32_t numero = solveur::DonneEssayee(solveur::DepartDonnesListees, n);
+                const auto r = solveur::JoueNiveau(niveau, numero, bornesListe);
+                noeuds += r.noeuds;
+                if (r.gagne) prouvee = numero;
+            }
             const double secondes =
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - debut).count();
+            const std::string preuve = prouvee != 0 ? "  gagnée : donne " + std::to_string(prouvee)
+                                       : gagnees == 0 ? "  JAMAIS GAGNÉ" : "";
             std::printf("%s %s %5d / %-2d %10ld %8.1f%s%s\n", Colonne(p.parent_path().filename().string(), 12).c_str(),
-                        Colonne(nom, 26).c_str(), gagnees, graines, noeuds, secondes,
-                        gagnees == 0 ? "  JAMAIS GAGNÉ" : "", probleme.empty() ? "" : ("  " + probleme).c_str());
+                        Colonne(nom, 26).c_str(), gagnees, graines, noeuds, secondes, preuve.c_str(),
+                        probleme.empty() ? "" : ("  " + probleme).c_str());
             std::fflush(stdout);
-            if (gagnees == 0 || !probleme.empty()) ++perdus;
+            if ((gagnees == 0 && prouvee == 0) || !probleme.empty()) ++perdus;
         }
         std::printf("%d jeu(x) sans donne gagnée\n", perdus);
     }
