@@ -6,6 +6,7 @@
 #include "app/cherche_donne.h"
 #include "app/options.h"
 #include "app/programme.h"
+#include "app/table_texte.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + 1, argv + argc);
@@ -24,5 +25,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.chercheDonne) return ExecuteRechercheDonne(options);
+    if (options.table) return ExecuteTableTexte(options);
     return ExecuteProgramme(options);
 }

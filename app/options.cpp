@@ -31,6 +31,9 @@ std::string TexteAide() {
            "  --cherche-donne          avec --niveau : cherche sans fenêtre une donne que le solveur gagne,\n"
            "                           à partir du numéro --graine, pendant --duree-max ms au plus,\n"
            "                           et écrit son numéro (code 1 si aucune n'est trouvée)\n"
+           "  --table                  avec --niveau : écrit sans fenêtre la table une fois la donne faite\n"
+           "                           (la donne --donne, sinon une nouvelle), une ligne par talon et par\n"
+           "                           place, les cartes en rang et couleur (K, C, P, T), « * » face visible\n"
            "  --help                   affiche cette aide\n"
            "  --version                affiche la version\n"
            "\n"
@@ -56,6 +59,10 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
         }
         if (option == "--cherche-donne") {
             options.chercheDonne = true;
+            continue;
+        }
+        if (option == "--table") {
+            options.table = true;
             continue;
         }
         const bool avecValeur = option == "--niveau" || option == "--graine" || option == "--donne" || option == "--capture" ||
@@ -93,6 +100,10 @@ bool LitOptions(const std::vector<std::string>& arguments, OptionsProgramme& opt
     }
     if (options.chercheDonne && options.niveau.empty()) {
         erreur = "--cherche-donne demande --niveau : les donnes cherchées sont celles de ce jeu";
+        return false;
+    }
+    if (options.table && options.niveau.empty()) {
+        erreur = "--table demande --niveau : la table écrite est celle d'une donne de ce jeu";
         return false;
     }
     if (options.donne && options.niveau.empty()) {

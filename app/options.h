@@ -13,6 +13,7 @@ struct OptionsProgramme {
     int apres = 1;                           // frames drawn before the capture
     bool sansFenetre = false;                // no window: the frames are drawn off screen
     bool chercheDonne = false;               // no game: prints a winnable deal of --niveau and ends
+    bool table = false;                      // no game: prints the dealt table of --niveau as text and ends
     std::optional<std::uint32_t> dureeMax;   // the program closes itself after this many ms
     bool aide = false;
     bool version = false;

@@ -507,7 +507,10 @@ bool Donne(const std::string& chemin, std::uint32_t graine, std::string& problem
     for (int k = 1; k <= NbSabots; ++k) ViderSabot(k);
     const std::string cheminJeu = plateforme::Utf8VersCp1252(chemin);
     Jeu.NomPartie = plateforme::Utf8VersCp1252(std::filesystem::path(chemin).stem().string());
-    ChargeNiveau(cheminJeu);
+    if (!ChargeNiveau(cheminJeu)) {
+        probleme = "niveau refusé";
+        return false;
+    }
     EchelonneTable();
     RemiseCompteurs();
     Jeu.SonActif = false;
@@ -801,6 +804,10 @@ ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const
     if (!Donne(chemin, graine, r.probleme)) return r;
     Recherche(bornes, r.gagne, r.perdue, r.noeuds);
     return r;
+}
+
+bool DonneNiveau(const std::string& chemin, std::uint32_t graine, std::string& probleme) {
+    return Donne(chemin, graine, probleme);
 }
 
 ResultatRecherche ChercheDepuisTable(const Bornes& bornes) {

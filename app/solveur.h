@@ -22,6 +22,10 @@ struct ResultatPartie {
 // choosing cards in memory and sums games) for a won table.
 ResultatPartie JoueNiveau(const std::string& chemin, std::uint32_t graine, const Bornes& bornes);
 
+// The deal of JoueNiveau alone: the table as a game start leaves it once its deal is complete.
+// False, with the reason in `probleme`, when the file gives no playable table.
+bool DonneNiveau(const std::string& chemin, std::uint32_t graine, std::string& probleme);
+
 enum class Issue {
     Gagnee,    // a line of play wins from here
     Perdue,    // every table reachable from here was tried: none is won

@@ -19,6 +19,10 @@ TEST(Options, ToutesLesOptionsEtLeursValeurs) {
     EXPECT_TRUE(o.sansFenetre);
     EXPECT_EQ(o.dureeMax, 3000u);
     EXPECT_FALSE(o.aide);
+    EXPECT_FALSE(o.table);
+    ASSERT_TRUE(LitOptions({"--table", "--niveau", "a.qdr", "--donne", "12"}, o, erreur)) << erreur;
+    EXPECT_TRUE(o.table);
+    EXPECT_EQ(o.donne, 12u);
 
     OptionsProgramme defaut;
     ASSERT_TRUE(LitOptions({}, defaut, erreur));
@@ -33,7 +37,7 @@ TEST(Options, RefusAvecUneRaison) {
     const std::vector<std::vector<std::string>> cas = {
         {"--inconnue"}, {"--niveau"},           {"--graine", "-3"},       {"--graine", "12a"},
         {"--graine", ""}, {"--graine", "4294967296"}, {"--apres", "0"}, {"--duree-max", "x"},
-        {"niveau.qdr"},
+        {"niveau.qdr"}, {"--table"}, {"--table", "--donne", "7"},
     };
     for (const auto& arguments : cas) {
         OptionsProgramme o;
@@ -45,7 +49,8 @@ TEST(Options, RefusAvecUneRaison) {
 
 TEST(Options, LAideDecritChaqueOption) {
     const std::string aide = TexteAide();
-    for (const char* option : {"--niveau", "--graine", "--capture", "--apres", "--sans-fenetre", "--duree-max", "--version"})
+    for (const char* option :
+         {"--niveau", "--graine", "--capture", "--apres", "--sans-fenetre", "--duree-max", "--table", "--version"})
         EXPECT_NE(aide.find(option), std::string::npos) << option;
 }
 

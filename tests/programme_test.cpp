@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "app/solveur.h"
+#include "model/dump.h"
 #include "outils_niveau_test.h"
 #include "outils_test.h"
 #include "platform/images.h"
@@ -163,6 +165,46 @@ TEST_F(Programme, CaptureDUnNiveauDonneApresNImages) {
     for (std::size_t i = 0; i < image.rgb.size(); i += 3)
         pareils += std::abs(image.rgb[i] - titre.rgb[i]) + std::abs(image.rgb[i + 1] - titre.rgb[i + 1]) < 24 ? 1 : 0;
     EXPECT_LT(pareils, image.rgb.size() / 3 / 2);
+}
+
+// The dealt table as text: the program prints what the game itself deals for that number, and
+// refuses with status 2 what it cannot deal.
+TEST_F(Programme, LaTableDonneeEnTexteSansFenetre) {
+    const std::string niveau = dossier + "Colonnes.qdr";
+    test::EcritFichier(niveau, test::NiveauClassique());
+    ASSERT_EQ(test::AttendFin(Lance({"--niveau", niveau, "--donne", "4242", "--table"}, "table"), 20000), 0)
+        << Erreurs("table");
+    std::string probleme;
+    ASSERT_TRUE(solveur::DonneNiveau(niveau, 4242, probleme)) << probleme;
+    EXPECT_EQ(Sortie("table"), "Donne 4242\n" + DumpTable());
+    EXPECT_NE(Sortie("table").find("\nS1 ["), std::string::npos);
+    EXPECT_NE(Sortie("table").find("\nP05 ["), std::string::npos);
+
+    // Without a number a fresh deal is printed with its own, which brings the same table back.
+    ASSERT_EQ(test::AttendFin(Lance({"--niveau", niveau, "--table"}, "nouvelle"), 20000), 0) << Erreurs("nouvelle");
+    const std::string nouvelle = Sortie("nouvelle");
+    const std::string numero = nouvelle.substr(6, nouvelle.find('\n') - 6);
+    ASSERT_EQ(test::AttendFin(Lance({"--niveau", niveau, "--donne", numero, "--table"}, "rejouee"), 20000), 0);
+    EXPECT_EQ(Sortie("rejouee"), nouvelle);
+
+    const std::string inconnu = dossier + "Famille inconnue.qdr";
+    test::EcritFichier(inconnu, "[LEVEL DATA]\nFamille=9\n");
+    const struct {
+        std::vector<std::string> arguments;
+        const char* message;
+    } refus[] = {
+        {{"--niveau", dossier + "absent.qdr", "--table"}, "fichier de niveau absent ou illisible"},
+        {{"--niveau", inconnu, "--table"}, "niveau refusé"},
+        {{"--niveau", niveau, "--donne", "douze", "--table"}, "nombre attendu après --donne"},
+        {{"--niveau", niveau, "--donne", "-3", "--table"}, "nombre attendu après --donne"},
+        {{"--table"}, "--table demande --niveau"},
+    };
+    for (const auto& r : refus) {
+        SCOPED_TRACE(r.message);
+        ASSERT_EQ(test::AttendFin(Lance(r.arguments, "refus"), 20000), 2);
+        EXPECT_NE(Erreurs("refus").find(r.message), std::string::npos) << Erreurs("refus");
+        EXPECT_EQ(Sortie("refus"), "");
+    }
 }
 
 }  // namespace
