@@ -3,8 +3,8 @@
 
 #include <cstdint>
 
-#include "app/donne_gagnable.h"
 #include "library/chargement.h"
+#include "library/donne_gagnable.h"
 #include "library/remises.h"
 #include "library/statistiques.h"
 #include "library/voyage.h"
@@ -20,6 +20,7 @@
 #include "platform/surface.h"
 #include "render/affichage.h"
 #include "render/carte_sous_pointeur.h"
+#include "render/carte_voyage.h"
 #include "render/cibles.h"
 #include "render/sens.h"
 #include "render/widgets.h"
@@ -59,6 +60,15 @@ void DessineTable() {
             AtterrissageVol();
         }
     }
+}
+
+// One frame of the travel map: its picture, then what the traveller's landing or a pending press
+// on a neighbour starts.
+void CarteVoyage() {
+    if (DessineCarteVoyage())
+        ArriveeVoyageur();
+    else
+        DeplaceVoyageur();
 }
 
 // The frame may show the quit screen's picture or a result's: every screen counts, so that a

@@ -5,6 +5,7 @@
 #include "library/remises.h"
 #include "library/voyage.h"
 #include "model/coups.h"
+#include "model/paquet.h"
 #include "model/regles.h"
 #include "model/score.h"
 #include "model/table.h"

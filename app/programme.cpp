@@ -8,6 +8,7 @@
 #include "app/demarrage.h"
 #include "app/evenements.h"
 #include "app/repos.h"
+#include "library/partie.h"
 #include "model/table.h"
 #include "platform/encodage.h"
 #include "platform/fenetre.h"

@@ -12,10 +12,10 @@
 #include <unordered_set>
 #include <vector>
 
-#include "app/demarrage.h"
 #include "app/pointeur.h"
 #include "app/solveur_araignee.h"
 #include "app/solveur_solitaire.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
 #include "model/coups.h"

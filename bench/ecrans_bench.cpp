@@ -11,6 +11,7 @@
 #include "app/pointeur.h"
 #include "library/chargement.h"
 #include "library/listes.h"
+#include "library/partie.h"
 #include "library/textes.h"
 #include "model/table.h"
 #include "platform/chemins.h"

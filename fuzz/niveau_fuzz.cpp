@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/boucle.h"
-#include "app/demarrage.h"
 #include "app/pointeur.h"
 #include "fuzz/entree_fuzz.h"
+#include "library/partie.h"
 #include "model/table.h"
 #include "platform/horloge.h"
 #include "platform/surface.h"

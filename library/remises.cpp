@@ -2,12 +2,12 @@
 #include "library/remises.h"
 
 #include "library/chargement.h"
+#include "library/description.h"
 #include "library/listes.h"
 #include "library/statistiques.h"
 #include "model/familles.h"
 #include "model/score.h"
 #include "model/table.h"
-#include "screens/description.h"
 
 void RemiseAZero() {
     // The table goes: a deal begun and not finished counts as lost.

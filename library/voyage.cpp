@@ -3,15 +3,13 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdlib>
 #include <cstring>
 
-#include "app/demarrage.h"
 #include "library/chargement.h"
-#include "library/collections.h"
 #include "library/dossiers.h"
 #include "library/listes.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/hasard.h"
 #include "model/message.h"
@@ -21,20 +19,11 @@
 #include "model/vol.h"
 #include "platform/fichiers.h"
 #include "platform/ini.h"
-#include "platform/surface.h"
-#include "render/affichage.h"
-#include "render/couleurs.h"
-#include "render/widgets.h"
 
 namespace {
 
 constexpr int EntreesPays = 113;
-constexpr int RangeesJouables = 8;
 constexpr int FondCarte = 51;
-constexpr int ImageVoyageur = 42;
-constexpr int TailleCase = 50;
-constexpr int GaucheGrille = 50;
-constexpr int HautGrille = 100;
 constexpr int CoutHorsCarte = 1000;
 constexpr int SonDepart = 4;
 constexpr int SonDeplacement = 5;
@@ -74,27 +63,15 @@ TCaseVoyage& Case(int c, int r) { return Etat.CarteVoyage[static_cast<std::size_
 
 bool Voisine(int c, int r) {
     const TVoyage& v = Etat.Voyage;
-    return c >= 0 && c < ColonnesVoyage && r >= 0 && r < RangeesJouables &&
+    return c >= 0 && c < ColonnesVoyage && r >= 0 && r < RangeesVoyageJouables &&
            std::abs(c - v.CaseX) + std::abs(r - v.CaseY) == 1;
 }
 
 // Row 8 exists in storage only: it can never be entered, so it must not count as a neighbour the
 // money still pays, which would leave the traveller on the map with no move.
 int CoutVoisine(int c, int r) {
-    if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesJouables) return CoutHorsCarte;
+    if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesVoyageJouables) return CoutHorsCarte;
     return Case(c, r).Cout;
-}
-
-// The traveller has landed on the target cell: it is paid and its game starts.
-void Arrivee() {
-    TVoyage& v = Etat.Voyage;
-    VolCarte.EnVol = false;
-    v.CaseX = v.CibleX;
-    v.CaseY = v.CibleY;
-    const int cout = Case(v.CaseX, v.CaseY).Cout;
-    v.Argent -= cout;
-    Jeu.TexteStatut = Tx(32) + " " + std::to_string(cout) + "$";
-    LanceEtape();
 }
 
 }  // namespace
@@ -108,7 +85,7 @@ void Chargepays() {
         const std::string nom = ini.LitChaine("PAYS", "nom" + i, "AUCUN");
         const int x = ini.LitEntier("PAYS", "x" + i, 0);
         const int y = ini.LitEntier("PAYS", "y" + i, 0);
-        if (x >= 0 && x < ColonnesVoyage && y >= 0 && y < RangeesJouables) Case(x, y).Pays = Chaine26(nom);
+        if (x >= 0 && x < ColonnesVoyage && y >= 0 && y < RangeesVoyageJouables) Case(x, y).Pays = Chaine26(nom);
     }
     Trace(std::to_string(EntreesPays) + " Pays charg\xE9s");
 }
@@ -169,48 +146,31 @@ bool DebutVoyage(const std::string& nom) {
     return true;
 }
 
-void CarteVoyage() {
+void ArriveeVoyageur() {
     TVoyage& v = Etat.Voyage;
-    DessineFond();
-    // Kept from frame to frame: once long enough it is refilled without allocating.
-    static std::string bourse;
-    bourse = Tx(28);
-    bourse += ' ';
-    std::array<char, 16> chiffres{};
-    const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), v.Argent).ptr;
-    bourse.append(chiffres.data(), static_cast<std::size_t>(fin - chiffres.data()));
-    bourse += '$';
-    EcritTexte(620, 580, couleurs::Jaune, bourse);
-    if (!Jeu.TexteStatut.empty()) EcritTexte(45, 560, couleurs::Jaune, Jeu.TexteStatut);
+    VolCarte.EnVol = false;
+    v.CaseX = v.CibleX;
+    v.CaseY = v.CibleY;
+    const int cout = Case(v.CaseX, v.CaseY).Cout;
+    v.Argent -= cout;
+    Jeu.TexteStatut = Tx(32) + " " + std::to_string(cout) + "$";
+    LanceEtape();
+}
 
-    if (VolCarte.EnVol) {
-        int x = 0, y = 0;
-        PositionVol(x, y);
-        plateforme::DessineImage(CollectionInterface, ImageVoyageur, x, y);
-        if (x != VolCarte.ArriveeX || y != VolCarte.ArriveeY) return;
-        Arrivee();
-        // The step's game has started: the map is no longer this frame's picture.
-        if (!v.CarteAffichee) return;
+void DeplaceVoyageur() {
+    TVoyage& v = Etat.Voyage;
+    if (VolCarte.EnVol || !v.DeplacementDemande) return;
+    v.DeplacementDemande = 0;
+    if (!Voisine(v.CibleX, v.CibleY)) return;
+    if (Case(v.CibleX, v.CibleY).Cout > v.Argent) {
+        AfficheMessage(50, 540, Tx(92));
+        return;
     }
-
-    DessineGrilleVoyage();
-    plateforme::DessineImage(CollectionInterface, ImageVoyageur, GaucheGrille + TailleCase * v.CaseX,
-                             HautGrille + TailleCase * v.CaseY);
-    if (v.DeplacementDemande) {
-        v.DeplacementDemande = 0;
-        if (Voisine(v.CibleX, v.CibleY)) {
-            if (Case(v.CibleX, v.CibleY).Cout > v.Argent) {
-                AfficheMessage(50, 540, Tx(92));
-            } else {
-                JoueSon(SonDeplacement);
-                // The flight starts from a centre; the traveller's corner is where it stands.
-                LanceVol(GaucheGrille + TailleCase * v.CaseX + LargeurCarte / 2,
-                         HautGrille + TailleCase * v.CaseY + HauteurCarte / 2, GaucheGrille + TailleCase * v.CibleX,
-                         HautGrille + TailleCase * v.CibleY, 90, 0, 0);
-            }
-        }
-    }
-    AfficheTete(5, 555, 40);
+    JoueSon(SonDeplacement);
+    // The flight starts from a centre; the traveller's corner is where it stands.
+    LanceVol(GaucheCarteVoyage + TailleCaseVoyage * v.CaseX + LargeurCarte / 2,
+             HautCarteVoyage + TailleCaseVoyage * v.CaseY + HauteurCarte / 2,
+             GaucheCarteVoyage + TailleCaseVoyage * v.CibleX, HautCarteVoyage + TailleCaseVoyage * v.CibleY, 90, 0, 0);
 }
 
 void LanceEtape() {

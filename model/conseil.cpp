@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <string>
 
-#include "model/coups.h"
 #include "model/message.h"
+#include "model/paquet.h"
 #include "model/regles.h"
 #include "model/son.h"
 #include "model/table.h"

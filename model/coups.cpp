@@ -1,4 +1,4 @@
-// Presses on the table, stock turning and recycling, lifting cards, and carrying out landed flights.
+// Presses on the table, stock turning and recycling, and carrying out landed flights.
 #include "model/coups.h"
 
 #include <string>
@@ -8,13 +8,13 @@
 #include "model/familles.h"
 #include "model/historique.h"
 #include "model/message.h"
+#include "model/paquet.h"
 #include "model/regles.h"
 #include "model/retraits.h"
 #include "model/son.h"
 #include "model/table.h"
 #include "model/talons.h"
 #include "model/trace.h"
-#include "platform/encodage.h"
 
 namespace {
 
@@ -107,37 +107,6 @@ bool RecycleSabot(int sabot) {
     }
     --s.NombredeTour;
     return true;
-}
-
-void PrendCartes(TPile& pile, int k, int sabot, int place) {
-    int t = CartesParPileMax;
-    while (t >= 1 && (pile[t] < 1 || pile[t] > CartesParPileMax)) --t;
-    if (t < 1 || k < 1) return;
-    if (k > t) k = t;
-    Paquet.EnMain = true;
-    Paquet.Nombre = k;
-    for (int m = 1; m <= k; ++m) {
-        Paquet.Cartes[m] = pile[t - m + 1];
-        Trace(NomCarte(pile[t]) + plateforme::Utf8VersCp1252(" Pioché"));
-        pile[t - m + 1] = 0;
-        // A card put later where this one lay is face up; a stale face-down flag would hide it
-        // for good.
-        if (PlaceValide(place) && &pile == &Emplacements[place].Cartes)
-            Emplacements[place].DefinirVisibilite(t - m + 1, true);
-    }
-    Paquet.PlaceSource = place;
-    Paquet.SabotSource = sabot;
-}
-
-void DecouvreDessus(int place) {
-    if (!PlaceValide(place)) return;
-    TEmplacement& e = Emplacements[place];
-    for (int i = 51; i >= 1; --i) {
-        if (e.Cartes[i] != 0) {
-            e.DefinirVisibilite(i, true);
-            return;
-        }
-    }
 }
 
 void AtterrissageVol() {

@@ -1,4 +1,4 @@
-// Every change of the table during play: presses on the table, stock turning, lifting, landings.
+// Every change of the table during play: presses on the table, stock turning, landings.
 #pragma once
 #include "model/carte.h"
 
@@ -6,6 +6,4 @@
 void ClicTable(int bouton);
 void TourneSabot(int sabot);
 bool RecycleSabot(int sabot);
-void PrendCartes(TPile& pile, int k, int sabot, int place);
-void DecouvreDessus(int place);
 void AtterrissageVol();

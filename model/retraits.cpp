@@ -2,7 +2,7 @@
 #include "model/retraits.h"
 
 #include "model/codes_niveau.h"
-#include "model/coups.h"
+#include "model/paquet.h"
 #include "model/regles.h"
 #include "model/table.h"
 

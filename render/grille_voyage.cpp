@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "library/voyage.h"
 #include "model/table.h"
 #include "platform/surface.h"
 #include "render/cibles.h"
@@ -11,11 +12,6 @@
 #include "render/widgets.h"
 
 namespace {
-
-constexpr int TailleCase = 50;
-constexpr int GaucheGrille = 50;
-constexpr int HautGrille = 100;
-constexpr int RangeesAffichees = 8;  // the ninth row exists in saved journeys only
 
 std::string_view Texte(const TChaine26& c) {
     const std::size_t n = c.Longueur > sizeof c.Texte ? sizeof c.Texte : c.Longueur;
@@ -54,9 +50,10 @@ int CasesVoisinesVoyage(std::array<CibleEcran, 4>& cases) {
     constexpr int pas[4][2] = {{-1, 0}, {1, 0}, {0, -1}, {0, 1}};
     for (const auto& [dc, dr] : pas) {
         const long long c = static_cast<long long>(v.CaseX) + dc, r = static_cast<long long>(v.CaseY) + dr;
-        if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesAffichees) continue;
-        cases[static_cast<std::size_t>(n++)] = {GaucheGrille + TailleCase * static_cast<int>(c),
-                                                HautGrille + TailleCase * static_cast<int>(r), TailleCase, TailleCase};
+        if (c < 0 || c >= ColonnesVoyage || r < 0 || r >= RangeesVoyageJouables) continue;
+        cases[static_cast<std::size_t>(n++)] = {GaucheCarteVoyage + TailleCaseVoyage * static_cast<int>(c),
+                                                HautCarteVoyage + TailleCaseVoyage * static_cast<int>(r),
+                                                TailleCaseVoyage, TailleCaseVoyage};
     }
     return n;
 }
@@ -71,11 +68,11 @@ void DessineGrilleVoyage() {
     bool survol = false;
 
     for (int c = 0; c < ColonnesVoyage; ++c)
-        for (int r = 0; r < RangeesAffichees; ++r) {
-            const int x1 = GaucheGrille + TailleCase * c;
-            const int y1 = HautGrille + TailleCase * r;
-            const int x2 = x1 + TailleCase;
-            const int y2 = y1 + TailleCase;
+        for (int r = 0; r < RangeesVoyageJouables; ++r) {
+            const int x1 = GaucheCarteVoyage + TailleCaseVoyage * c;
+            const int y1 = HautCarteVoyage + TailleCaseVoyage * r;
+            const int x2 = x1 + TailleCaseVoyage;
+            const int y2 = y1 + TailleCaseVoyage;
             const long long distance = std::llabs(static_cast<long long>(c) - v.CaseX) +
                                        std::llabs(static_cast<long long>(r) - v.CaseY);
             const bool voisine = distance == 1;

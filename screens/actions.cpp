@@ -3,11 +3,11 @@
 #include <functional>
 #include <string>
 
-#include "app/demarrage.h"
 #include "library/chargement.h"
 #include "library/dossiers.h"
 #include "library/listes.h"
 #include "library/outils_chargement.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "library/voyage.h"
 #include "model/historique.h"

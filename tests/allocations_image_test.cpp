@@ -2,6 +2,7 @@
 #include <string>
 
 #include "library/listes.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "screens/ecrans.h"
 #include "tests/compte_allocations.h"

@@ -3,6 +3,7 @@
 
 #include "model/coups.h"
 #include "model/historique.h"
+#include "model/paquet.h"
 #include "model/regles.h"
 #include "model/trace.h"
 #include "modele_outils.h"

@@ -3,6 +3,7 @@
 #include "app/boucle.h"
 #include "app/demarrage.h"
 #include "app/pointeur.h"
+#include "library/partie.h"
 #include "outils_niveau_test.h"
 #include "outils_test.h"
 #include "platform/surface.h"

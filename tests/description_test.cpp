@@ -11,6 +11,7 @@
 #include "bibliotheque_outils.h"
 #include "library/chargement.h"
 #include "library/listes.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/trace.h"
 #include "modele_outils.h"

@@ -3,6 +3,7 @@
 
 #include "app/donne_perdue.h"
 #include "ecrans_outils.h"
+#include "library/partie.h"
 #include "model/conseil.h"
 #include "niveaux_robot.h"
 

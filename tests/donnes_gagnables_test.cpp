@@ -13,16 +13,17 @@
 
 #include "app/cherche_donne.h"
 #include "app/demarrage.h"
-#include "app/donne_gagnable.h"
 #include "app/solveur.h"
 #include "ecrans_outils.h"
+#include "library/donne_gagnable.h"
 #include "library/donnes_gagnables.h"
+#include "library/partie.h"
 #include "library/reglages.h"
 #include "model/dump.h"
-#include "screens/ecrans.h"
 #include "outils_niveau_test.h"
 #include "platform/fichiers.h"
 #include "platform/processus.h"
+#include "screens/ecrans.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 
 #include "app/clavier.h"
 #include "library/listes.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/dump.h"
 #include "model/trace.h"

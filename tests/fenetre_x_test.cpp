@@ -8,6 +8,7 @@
 
 #include "app/demarrage.h"
 #include "library/chargement.h"
+#include "library/partie.h"
 #include "library/textes.h"
 #include "library/statistiques.h"
 #include "niveaux_robot.h"

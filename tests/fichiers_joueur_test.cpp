@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "library/dossiers.h"
+#include "library/partie.h"
 #include "library/reglages_fenetre.h"
 #include "library/sauvegarde.h"
 #include "model/trace.h"

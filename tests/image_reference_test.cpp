@@ -9,6 +9,7 @@
 
 #include "app/demarrage.h"
 #include "library/chargement.h"
+#include "library/partie.h"
 #include "library/textes.h"
 #include "outils_niveau_test.h"
 #include "outils_test.h"

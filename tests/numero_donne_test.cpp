@@ -8,6 +8,7 @@
 #include "app/clavier.h"
 #include "app/options.h"
 #include "ecrans_outils.h"
+#include "library/partie.h"
 #include "model/dump.h"
 #include "niveaux_robot.h"
 #include "robot.h"

@@ -2,8 +2,8 @@
 // events between them, in every family.
 #include <string>
 
-#include "app/demarrage.h"
 #include "app/evenements.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/dump.h"
 #include "model/table.h"

@@ -5,7 +5,7 @@
 #include <tuple>
 #include <vector>
 
-#include "app/demarrage.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "library/textes.h"
 #include "model/dump.h"

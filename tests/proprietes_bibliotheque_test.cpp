@@ -12,8 +12,8 @@
 #include <utility>
 #include <vector>
 
-#include "app/demarrage.h"
 #include "app/pointeur.h"
+#include "library/partie.h"
 #include "library/textes.h"
 #include "model/codes_niveau.h"
 #include "model/conseil.h"

@@ -6,6 +6,7 @@
 #include "app/demarrage.h"
 #include "app/evenements.h"
 #include "app/pointeur.h"
+#include "library/partie.h"
 #include "model/codes_niveau.h"
 #include "model/niveau.h"
 #include "model/regles.h"

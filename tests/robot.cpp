@@ -12,6 +12,7 @@
 #include "model/coups.h"
 #include "model/dump.h"
 #include "model/familles.h"
+#include "model/paquet.h"
 #include "model/regles.h"
 #include "model/score.h"
 #include "model/table.h"

@@ -8,6 +8,7 @@
 
 #include "app/demarrage.h"
 #include "library/collections.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/table.h"
 #include "outils_test.h"

@@ -7,6 +7,7 @@
 #include "app/demarrage.h"
 #include "app/solveur.h"
 #include "app/solveur_araignee.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
 #include "model/dump.h"

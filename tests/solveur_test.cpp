@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "app/demarrage.h"
 #include "app/solveur.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
 #include "model/dump.h"

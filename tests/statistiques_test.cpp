@@ -11,6 +11,7 @@
 #include "app/clavier.h"
 #include "ecrans_outils.h"
 #include "library/dossiers.h"
+#include "library/partie.h"
 #include "library/statistiques.h"
 #include "niveaux_robot.h"
 #include "render/couleurs.h"

@@ -40,6 +40,11 @@ add_test(NAME niveaux
 set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 900
   ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 
+# The layer check itself: it passes on this tree and refuses an include that points up.
+add_test(NAME couches COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DTRAVAIL=${CMAKE_BINARY_DIR}
+  -P ${CMAKE_SOURCE_DIR}/tests/couches_test.cmake)
+set_tests_properties(couches PROPERTIES LABELS unit)
+
 # Installation into a prefix and the Debian package, each run from where a player gets it.
 add_test(NAME paquet COMMAND bash ${CMAKE_SOURCE_DIR}/tests/paquet.sh ${CMAKE_BINARY_DIR})
 set_tests_properties(paquet PROPERTIES LABELS paquet TIMEOUT 600 ENVIRONMENT "SDL_VIDEODRIVER=dummy")

@@ -5,6 +5,7 @@
 
 #include "app/evenements.h"
 #include "ecrans_outils.h"
+#include "library/partie.h"
 #include "library/sauvegarde.h"
 #include "library/voyage.h"
 #include "model/hasard.h"

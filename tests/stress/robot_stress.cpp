@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "app/demarrage.h"
+#include "library/partie.h"
 #include "model/table.h"
 #include "platform/chemins.h"
 #include "platform/encodage.h"

@@ -17,6 +17,7 @@
 
 #include "app/demarrage.h"
 #include "app/evenements.h"
+#include "library/partie.h"
 #include "library/sauvegarde.h"
 #include "library/voyage.h"
 #include "model/table.h"

@@ -12,7 +12,7 @@
 #include <set>
 #include <sstream>
 
-#include "app/demarrage.h"
+#include "library/partie.h"
 #include "library/textes.h"
 #include "model/carte.h"
 #include "model/regles.h"

@@ -1,5 +1,5 @@
 // Writes what the loaded level is made of and how each of its places builds into list 6.
-#include "screens/description.h"
+#include "library/description.h"
 
 #include <algorithm>
 #include <cstddef>

@@ -1,5 +1,5 @@
 // Deals only deals the solver has won: the installed list first, else a bounded search in a child run of the program.
-#include "app/donne_gagnable.h"
+#include "library/donne_gagnable.h"
 
 #include <atomic>
 #include <cstdint>

@@ -1,0 +1,49 @@
+// The travel map's picture: background, purse, status text and the traveller, standing or flying.
+#include "render/carte_voyage.h"
+
+#include <array>
+#include <charconv>
+#include <string>
+
+#include "library/collections.h"
+#include "library/voyage.h"
+#include "model/table.h"
+#include "model/vol.h"
+#include "platform/surface.h"
+#include "render/affichage.h"
+#include "render/couleurs.h"
+#include "render/widgets.h"
+
+namespace {
+
+constexpr int ImageVoyageur = 42;
+
+}  // namespace
+
+bool DessineCarteVoyage() {
+    const TVoyage& v = Etat.Voyage;
+    DessineFond();
+    // Kept from frame to frame: once long enough it is refilled without allocating.
+    static std::string bourse;
+    bourse = Tx(28);
+    bourse += ' ';
+    std::array<char, 16> chiffres{};
+    const auto fin = std::to_chars(chiffres.data(), chiffres.data() + chiffres.size(), v.Argent).ptr;
+    bourse.append(chiffres.data(), static_cast<std::size_t>(fin - chiffres.data()));
+    bourse += '$';
+    EcritTexte(620, 580, couleurs::Jaune, bourse);
+    if (!Jeu.TexteStatut.empty()) EcritTexte(45, 560, couleurs::Jaune, Jeu.TexteStatut);
+
+    if (VolCarte.EnVol) {
+        int x = 0, y = 0;
+        PositionVol(x, y);
+        plateforme::DessineImage(CollectionInterface, ImageVoyageur, x, y);
+        return x == VolCarte.ArriveeX && y == VolCarte.ArriveeY;
+    }
+
+    DessineGrilleVoyage();
+    plateforme::DessineImage(CollectionInterface, ImageVoyageur, GaucheCarteVoyage + TailleCaseVoyage * v.CaseX,
+                             HautCarteVoyage + TailleCaseVoyage * v.CaseY);
+    AfficheTete(5, 555, 40);
+    return false;
+}
