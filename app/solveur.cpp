@@ -45,8 +45,6 @@ struct Mouvement {
     int destination = 0;  // place
 };
 
-bool Famille45() { return Niveau.Famille == 4 || Niveau.Famille == 5; }
-
 // A stock whose press deals a row or turns cards onto a place: pressing it is a move of its own.
 bool AppuiSeul(int s) {
     return ReglesNiveau.Sabots[s].DonneRangee != DonneRangeeAucune || ReglesNiveau.Sabots[s].RetourneSur != 0;
@@ -200,9 +198,9 @@ bool AttendueSurFondation(TCarte carte) {
     for (int j = 1; j <= Fondations(); ++j) {
         const TEmplacement& f = Emplacements[j];
         const TCarte dessus = CarteDessus(f.Cartes);
-        if (dessus == 0 ? ValeurCarte(carte) == (f.Mode == 2 ? 13 : 1)
+        if (dessus == 0 ? ValeurCarte(carte) == (f.Mode == ModeDescendant ? 13 : 1)
                         : CouleurCarte(dessus) == CouleurCarte(carte) &&
-                              ValeurCarte(carte) == ValeurCarte(dessus) + (f.Mode == 2 ? -1 : 1))
+                              ValeurCarte(carte) == ValeurCarte(dessus) + (f.Mode == ModeDescendant ? -1 : 1))
             return true;
     }
     return false;
@@ -217,14 +215,15 @@ bool PaquetEnOrdreSurSource() {
     if (n == 0 || !e.Visibilite(n)) return false;
     const TCarte dessous = e.Cartes[static_cast<std::size_t>(n)];
     const TCarte base = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
-    const bool rang = e.Mode == 2 ? ValeurCarte(dessous) == ValeurCarte(base) + 1
-                                  : e.Mode == 1 && ValeurCarte(dessous) + 1 == ValeurCarte(base);
+    const bool rang = e.Mode == ModeDescendant ? ValeurCarte(dessous) == ValeurCarte(base) + 1
+                                               : e.Mode == ModeMontant && ValeurCarte(dessous) + 1 == ValeurCarte(base);
     // Only a run that could move as a whole makes cutting it pointless.
     const int saisie = ReglesNiveau.Places[source].Saisie;
     if (saisie == SaisieUneCarte) return false;
-    const bool couleur = e.Recois == 5 ? EstRouge(dessous) != EstRouge(base)
-                         : e.Recois == 7 || saisie == SaisieMemeCouleur ? CouleurCarte(dessous) == CouleurCarte(base)
-                                                                          : true;
+    const bool memeCouleur = e.Recois == RecoisMemeCouleur || saisie == SaisieMemeCouleur;
+    const bool couleur = e.Recois == RecoisAlterne ? EstRouge(dessous) != EstRouge(base)
+                         : memeCouleur         ? CouleurCarte(dessous) == CouleurCarte(base)
+                                               : true;
     return rang && couleur && !AttendueSurFondation(dessous);
 }
 
@@ -234,7 +233,7 @@ void Destinations(Mouvement base, std::vector<Mouvement>& coups) {
     const TCarte carte = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
     const int source = Paquet.PlaceSource;
     // Free-cell games carry long runs in pieces, so there a cut run is often the way.
-    const bool enOrdre = Niveau.Famille != 3 && PaquetEnOrdreSurSource();
+    const bool enOrdre = Niveau.Famille != FamilleFreeCells && PaquetEnOrdreSurSource();
     for (int d = 1; d <= NbPlaces; ++d) {
         if (!Emplacements[d].Existe || d == source) continue;
         Survole(0, 0, d, Paquet.Nombre);
@@ -264,9 +263,9 @@ bool MouvementSur(const Mouvement& m) {
         const TEmplacement& e = Emplacements[p];
         if (!e.Existe) continue;
         if (p <= fondations) {
-            if (e.Mode != 1 || ReglesNiveau.Places[p].Boucle) return false;
+            if (e.Mode != ModeMontant || ReglesNiveau.Places[p].Boucle) return false;
             plusBas = std::min(plusBas, ValeurCarte(CarteDessus(e.Cartes)));
-        } else if (e.Mode == 1 || e.Mode == ModeVoisin) {
+        } else if (e.Mode == ModeMontant || e.Mode == ModeVoisin) {
             return false;  // a place building up could want the card
         }
     }
@@ -277,7 +276,7 @@ bool MouvementSur(const Mouvement& m) {
 
 std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
     std::vector<Mouvement> coups;
-    if (Famille45()) {
+    if (FamilleAChoix(Niveau.Famille)) {
         for (int p = 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0 && PlaceDegagee(p))
                 coups.push_back({Mouvement::Sorte::Choix, p, 1, 0});
@@ -426,7 +425,7 @@ int Evaluation(const Poids& poids) {
             if (sabot.NombredeTour == 1) enSabot += NombreCartes(sabot.CartesRetournees);
         }
     }
-    if (Famille45()) {
+    if (FamilleAChoix(Niveau.Famille)) {
         int choisies = 0, surTable = 0, reference = 0, accord = 0, somme = 0;
         for (int p = 1; p <= NbPlaces; ++p) {
             const TEmplacement& e = Emplacements[p];
@@ -444,11 +443,14 @@ int Evaluation(const Poids& poids) {
             const bool memeRang = ValeurCarte(c) == ValeurCarte(reference);
             const int cr = CouleurCarte(reference), cc = CouleurCarte(c);
             const bool partenaire = (cr + 1) / 2 == (cc + 1) / 2 && cr != cc;
-            accord += (t >= 4 && t <= 15) ? cc == cr : (t == 1 || t == 2) ? memeRang && partenaire : memeRang;
+            const bool parCouleur = t >= MemoireCouleurPremier && t <= MemoireCouleurDernier;
+            const bool parPartenaire = t == MemoireRougesMemeRang || t == MemoireNoiresMemeRang;
+            accord += parCouleur ? cc == cr : parPartenaire ? memeRang && partenaire : memeRang;
         }
-        const bool coherent = Niveau.Famille == 4 ? accord == std::max(choisies - 1, 0) : somme < Niveau.SommeValue;
+        const bool coherent =
+            Niveau.Famille == FamilleMemoires ? accord == std::max(choisies - 1, 0) : somme < Niveau.SommeValue;
         const int restantes = cartesEnJeu + surTable;
-        const int equilibre = Niveau.Famille == 5 ? poids.equilibre * Desequilibre() : 0;
+        const int equilibre = Niveau.Famille == FamilleSommes ? poids.equilibre * Desequilibre() : 0;
         return -100 * restantes + surTable + (coherent ? 10 * choisies : -500) - equilibre;
     }
     // The cards the foundations wait for next, and how deep they lie.
@@ -461,10 +463,11 @@ int Evaluation(const Poids& poids) {
         surFondations += n;
         const int dessus = CarteDessus(e.Cartes);
         if (n == 0) {
-            for (int c = 1; c <= 4; ++c) attendues[static_cast<std::size_t>(13 * (c - 1) + (e.Mode == 2 ? 13 : 1))] = true;
-        } else if (e.Mode != 2 && ValeurCarte(dessus) < 13) {
+            const int premier = e.Mode == ModeDescendant ? 13 : 1;
+            for (int c = 1; c <= 4; ++c) attendues[static_cast<std::size_t>(13 * (c - 1) + premier)] = true;
+        } else if (e.Mode != ModeDescendant && ValeurCarte(dessus) < 13) {
             attendues[static_cast<std::size_t>(dessus + 1)] = true;
-        } else if (e.Mode == 2 && ValeurCarte(dessus) > 1) {
+        } else if (e.Mode == ModeDescendant && ValeurCarte(dessus) > 1) {
             attendues[static_cast<std::size_t>(dessus - 1)] = true;
         }
     }
@@ -477,7 +480,7 @@ int Evaluation(const Poids& poids) {
             if (e.Visible && e.CartesMax > 0) ++libres;
             continue;
         }
-        const bool couverte = Niveau.Famille == 2 && !PlaceDegagee(p);
+        const bool couverte = Niveau.Famille == FamillePyramides && !PlaceDegagee(p);
         couvertes += couverte ? 1 : 0;
         for (int i = 1; i <= n; ++i) {
             const int c = e.Cartes[static_cast<std::size_t>(i)];
@@ -485,7 +488,8 @@ int Evaluation(const Poids& poids) {
             if (attendues[static_cast<std::size_t>(c)]) profondeur += n - i + (couverte ? 4 : 0);
             if (i > 1) {
                 const int dessous = ValeurCarte(e.Cartes[static_cast<std::size_t>(i - 1)]);
-                const bool suite = e.Mode == 2 ? dessous == ValeurCarte(c) + 1 : e.Mode == 1 && dessous + 1 == ValeurCarte(c);
+                const bool suite = e.Mode == ModeDescendant ? dessous == ValeurCarte(c) + 1
+                                                            : e.Mode == ModeMontant && dessous + 1 == ValeurCarte(c);
                 const bool assortie = ReglesNiveau.Places[p].Saisie != SaisieMemeCouleur ||
                                       CouleurCarte(e.Cartes[static_cast<std::size_t>(i - 1)]) == CouleurCarte(c);
                 if (!suite || !assortie) ++ruptures;
@@ -586,7 +590,7 @@ bool PartieFinie() {
         if (AppuiSeul(s) || Sabots[s].NombredeTour > 1) return false;
         talonUnique = talonUnique || NombreCartes(Sabots[s].Cartes) > 0;
     }
-    return talonUnique && !Famille45();
+    return talonUnique && !FamilleAChoix(Niveau.Famille);
 }
 
 // Depth first from the dealt table, the most promising move first, never the same table twice.

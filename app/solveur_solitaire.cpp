@@ -438,7 +438,7 @@ bool Lit(Regles& regles, Table& table) {
             ReglesNiveau.Places[p].Saisie != SaisieSuite)
             return false;
         if (e.Recois != RecoisAlterne && e.Recois != RecoisMemeCouleur && e.Recois != RecoisIndifferent) return false;
-        if (e.Preums != 0 && e.Preums != PreumsRoi) return false;
+        if (e.Preums != PreumsIndifferent && e.Preums != PreumsRoi) return false;
         if (premiere) {
             regles.recois = e.Recois;
             regles.preums = e.Preums;

@@ -5,6 +5,7 @@
 #include "library/description.h"
 #include "library/listes.h"
 #include "library/statistiques.h"
+#include "model/codes_niveau.h"
 #include "model/familles.h"
 #include "model/score.h"
 #include "model/table.h"
@@ -55,11 +56,11 @@ void RemiseCompteurs() {
 
     PreparationFamille();
     const int type = Niveau.Memoiretype;
-    if (type >= 0 && type <= 2)
+    if (type >= MemoireMemeRang && type <= MemoireNoiresMemeRang)
         Niveau.TailleGroupe = 2;
-    else if (type == 3)
+    else if (type == MemoireCarre)
         Niveau.TailleGroupe = 4;
-    else if (type >= 4 && type <= 15)
+    else if (type >= MemoireCouleurPremier && type <= MemoireCouleurDernier)
         Niveau.TailleGroupe = type - 2;
     Niveau.Compteur = 0;
 

@@ -134,7 +134,7 @@ bool AccepteCarte(int destination, TCarte carte) {
 
     if (m == 0 && !d.Visible) return false;
 
-    const int textePreums = (Niveau.CartesTypes == 3 && P > 10) ? P + 163 : P + 7;
+    const int textePreums = (Niveau.CartesTypes == CartesJeu1a13 && P > 10) ? P + 163 : P + 7;
     const Regle regles[] = {
         {R < RecoisAlterne, RecoisUneCouleur(R) && CouleurCarte(carte) == R, R},
         {R == RecoisAlterne, T == 0 || EstRouge(carte) != EstRouge(T), 5},
