@@ -127,7 +127,7 @@ void DXTimer1Timer() {
     if (Etat.Message.Actif) DessineMessage();
     if (!Jeu.NomPartie.empty()) DessineLigneStatut();
     ExpireConseil();
-    VerifieTemps();
+    VerifieTemps(plateforme::MaintenantMs());
     SuitDonne();
     DessineFocus();
     if (Jeu.AfficheFPS) DessineFPS(plateforme::ImagesParSeconde());

@@ -8,7 +8,6 @@
 #include "model/message.h"
 #include "model/table.h"
 #include "model/trace.h"
-#include "platform/horloge.h"
 
 namespace {
 
@@ -128,10 +127,10 @@ void VerifieVictoire() {
     }
 }
 
-void VerifieTemps() {
+void VerifieTemps(std::uint32_t maintenant) {
     if (Jeu.PartieGagnee) return;
     if (TempsEcoule.Minutes >= Jeu.LimiteTemps && !Jeu.NomPartie.empty() && !Etat.Voyage.CarteAffichee) {
-        Jeu.TickTempsDepasse = plateforme::MaintenantMs();
+        Jeu.TickTempsDepasse = maintenant;
         Jeu.TempsDepasse = true;
         Etat.HorlogeActive = false;  // a lost game's clock must not run on into the next deal
         Jeu.NomPartie.clear();

@@ -9,8 +9,8 @@ void TopHorloge();
 void EcritTempsEcoule();
 void VerifieVictoire();
 bool CompletePlace(int place);
-// Ends the game when its minutes reach the time limit.
-void VerifieTemps();
+// Ends the game when its minutes reach the time limit; `maintenant` (ms) is when it timed out.
+void VerifieTemps(std::uint32_t maintenant);
 // The points a win is worth with the clock and counters as they stand.
 std::int32_t PointsPartie();
 void CalculeScore();

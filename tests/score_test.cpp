@@ -123,10 +123,10 @@ TEST_F(Score, TempsDepasseSurLesMinutes) {
         Jeu.LimiteTemps = c.limite;
         Horloge(0, 0, c.minutes, 0);
         Etat.Voyage.CarteAffichee = c.carte ? 1 : 0;
-        VerifieTemps();
+        VerifieTemps(123456);
         EXPECT_EQ(Jeu.TempsDepasse, c.depasse) << c.limite << " " << c.minutes;
         EXPECT_EQ(Jeu.NomPartie.empty(), c.depasse);
-        EXPECT_EQ(Jeu.TickTempsDepasse, c.depasse ? 100000u : 0u);
+        EXPECT_EQ(Jeu.TickTempsDepasse, c.depasse ? 123456u : 0u);  // the time given, not the clock's
         if (c.depasse) {
             EXPECT_FALSE(Etat.HorlogeActive);
         }
