@@ -415,7 +415,7 @@ bool Lit(Regles& regles, Table& table) {
     int reprises = 0;
     for (int p = 1; p <= 4; ++p) {
         const TEmplacement& e = Emplacements[p];
-        if (!e.Existe || e.Mode != ModeMontant || e.Preums != 1 || !RegleNeutre(p) || e.CartesMax < 13 || !e.Visible)
+        if (!e.Existe || e.Mode != ModeMontant || e.Preums != PreumsAs || !RegleNeutre(p) || e.CartesMax < 13 || !e.Visible)
             return false;
         if (e.Recois != RecoisMemeCouleur && !RecoisUneCouleur(e.Recois)) return false;
         reprises += e.Clickable ? 1 : 0;

@@ -149,7 +149,7 @@ std::string NiveauDuJeu(const std::string& nomPartie) {
 }
 
 TReglesNiveau ReglesDuJeu(const std::string& nomPartie, const TNiveau& niveau) {
-    if (niveau.Famille == 0) return TReglesNiveau{};
+    if (niveau.Famille == FamilleAucune) return TReglesNiveau{};
     const std::string chemin = NiveauDuJeu(nomPartie);
     const auto regles = NomSansDossier(nomPartie) ? LitReglesNiveau(chemin) : std::nullopt;
     if (!regles) Trace("Jeu introuvable pour ses r\xE8gles : " + chemin);

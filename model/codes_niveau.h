@@ -1,7 +1,8 @@
 // Names for the numbers a level file stores for families, acceptance and stacking order.
 #pragma once
 
-// Niveau.Famille
+// Niveau.Famille; none while no level has been read.
+constexpr int FamilleAucune = 0;
 constexpr int FamilleClassique = 1;
 constexpr int FamillePyramides = 2;
 constexpr int FamilleFreeCells = 3;
@@ -50,6 +51,7 @@ constexpr int CartesParSuite = 13;
 
 // TEmplacement.Preums: 0 takes any first card, 1..13 only that rank.
 constexpr int PreumsIndifferent = 0;
+constexpr int PreumsAs = 1;
 constexpr int PreumsRoi = 13;
 
 // TEmplacement.Sens: a heap, or spread sideways (the other values spread up, down or aslant).
@@ -61,7 +63,8 @@ constexpr int SensGauche = 4;
 constexpr int FormeJeuNormal = 0;
 constexpr int FormeDerniere = 10;
 
-// Niveau.CartesTypes: the two numbered sets name no figures.
+// Niveau.CartesTypes: the complete deck, then two numbered sets that name no figures.
+constexpr int CartesJeuComplet = 1;
 constexpr int CartesJeu1a52 = 2;
 constexpr int CartesJeu1a13 = 3;
 

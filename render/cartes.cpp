@@ -2,6 +2,7 @@
 #include <string>
 
 #include "library/collections.h"
+#include "model/codes_niveau.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/surface.h"
@@ -36,7 +37,7 @@ void AfficheEmplacement(int x, int y, int image) {
         return;
     }
     // Slot 13 matches the complete deck only; every other deck uses slot 14 in its place.
-    if (image == 13 && Niveau.CartesTypes != 1) image = 14;
+    if (image == 13 && Niveau.CartesTypes != CartesJeuComplet) image = 14;
     plateforme::DessineImage(CollectionSlots, image, x, y);
 }
 
