@@ -138,5 +138,6 @@ void ChargeCartes(int jeu) {
         const std::string chemin = CheminImageProgramme(dossier, n);
         plateforme::DefinirTransparence(CollectionFaces, n, true);
         ChargeSiPresent(CollectionFaces, n, chemin);
+        plateforme::DefinirImageFine(CollectionFaces, n, CheminImageProgramme(std::string(dossier) + "\\grandes", n));
     }
 }

@@ -323,9 +323,9 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
     if (z.largeur <= 0 || z.hauteur <= 0) return;
     if (SDL_MUSTLOCK(ecran) && SDL_LockSurface(ecran) != 0) return;
     const int pasEcran = ecran->pitch / 4;
-    etirement.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4,
-                    static_cast<std::uint32_t*>(ecran->pixels) + static_cast<std::ptrdiff_t>(cible.y) * pasEcran + cible.x,
-                    pasEcran, z);
+    std::uint32_t* origine = static_cast<std::uint32_t*>(ecran->pixels) + static_cast<std::ptrdiff_t>(cible.y) * pasEcran + cible.x;
+    etirement.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, origine, pasEcran, z);
+    interne::DessineNettes(origine, pasEcran, cible.w, cible.h, {z.x, z.y, z.largeur, z.hauteur});
     if (SDL_MUSTLOCK(ecran)) SDL_UnlockSurface(ecran);
     if (!zone) {
         SDL_UpdateWindowSurface(fenetre);
@@ -515,9 +515,10 @@ bool FenetreMontreLaSurfaceEntiere() {
         const Cadre ici = CadreAffichage(ecran->w, ecran->h, surface->w, surface->h);
         Etirement entier;
         entier.Prepare(surface->w, surface->h, ici.largeur, ici.hauteur);
-        entier.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4,
-                     attendue.data() + static_cast<std::ptrdiff_t>(ici.y) * ecran->w + ici.x, ecran->w,
+        std::uint32_t* origine = attendue.data() + static_cast<std::ptrdiff_t>(ici.y) * ecran->w + ici.x;
+        entier.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, origine, ecran->w,
                      {0, 0, ici.largeur, ici.hauteur});
+        interne::DessineNettes(origine, ecran->w, ici.largeur, ici.hauteur, {0, 0, ici.largeur, ici.hauteur});
     }
     for (int y = 0; y < ecran->h; ++y) {
         const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) +

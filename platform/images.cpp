@@ -272,6 +272,7 @@ bool CompresseJpeg(const ImageRGB& image, int qualite, unsigned char*& sortie, u
 namespace interne {
 
 const Slot* SlotImage(int collection, int indice) { return SlotModifiable(collection, indice); }
+Slot* SlotEcrivable(int collection, int indice) { return SlotModifiable(collection, indice); }
 
 FichierDecode DecodeFichier(const std::string& cheminJeu) {
     FichierDecode d;
@@ -330,6 +331,7 @@ bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::
     slot->image = d.surface;
     slot->empreinte = d.empreinte;
     slot->taille = d.taille;
+    slot->faites[0] = slot->faites[1] = interne::Variante{};
     slot->version = prochaineVersion++;
     return true;
 }
@@ -341,6 +343,7 @@ void DefinirTransparence(int collection, int indice, bool transparente, Couleur 
     if (slot->transparente == transparente && slot->cle == valeur) return;
     slot->transparente = transparente;
     slot->cle = valeur;
+    slot->faites[0] = slot->faites[1] = interne::Variante{};
     slot->version = prochaineVersion++;
 }
 

@@ -21,6 +21,9 @@ constexpr int SlotsParCollection = 64;
 bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::string& erreur);
 // Colour-key setting of a slot; kept when the slot is reloaded.
 void DefinirTransparence(int collection, int indice, bool transparente, Couleur cle = CleBleue);
+// The same picture drawn larger (a card face), for a zoomed table and a window larger than the
+// surface: read only when first drawn at such a size. An empty path forgets it.
+void DefinirImageFine(int collection, int indice, const std::string& cheminJeu);
 bool ImageChargee(int collection, int indice);
 int LargeurImage(int collection, int indice);
 int HauteurImage(int collection, int indice);

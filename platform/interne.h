@@ -6,12 +6,29 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plateforme::interne {
 
 // Every picture, loaded or drawn on, is kept in this one format so that blits are plain copies.
 constexpr std::uint32_t FormatPixels = SDL_PIXELFORMAT_XRGB8888;
 constexpr std::uint32_t MasqueRgb = 0x00FFFFFFu;
+
+// A picture made to one size: premultiplied ARGB, alpha 0 where the picture's key colour was.
+struct Variante {
+    int largeur = 0, hauteur = 0;
+    std::vector<std::uint32_t> pixels;
+};
+
+// Where a picture drawn larger than the slot's own lies, and the slot made to the two sizes it is
+// drawn at now: on the surface (a zoomed table) and in the window (a window larger than the surface).
+enum Usage { UsageSurface = 0, UsageFenetre = 1 };
+struct Fine {
+    std::string chemin;
+    bool lue = false;
+    Variante source;
+    Variante faites[2];
+};
 
 struct Slot {
     SDL_Surface* image = nullptr;
@@ -23,10 +40,27 @@ struct Slot {
     // decoded again, as when a new game reloads the background already on the table.
     std::uint64_t empreinte = 0;
     std::size_t taille = 0;
+    Fine fine;
+    // Made from the slot's own picture when it has no larger one.
+    Variante faites[2];
 };
 
 // nullptr when (collection, indice) is out of range.
 const Slot* SlotImage(int collection, int indice);
+Slot* SlotEcrivable(int collection, int indice);
+
+// Whether the slot has a larger picture of itself, to be drawn at the window's own pixels.
+bool AImageFine(int collection, int indice);
+// The slot's picture made to largeur x hauteur with an area filter, from its larger picture when it
+// has one (read the first time it is needed); kept until another size is asked for the same use, so
+// that a steady frame makes nothing. nullptr when the slot is empty.
+const Variante* ImageALaTaille(int collection, int indice, int largeur, int hauteur, Usage usage);
+// Lays a variant at (x, y) of a 32-bit picture of `pas` pixels a row, within `clip`.
+void PoseVariante(const Variante& v, std::uint32_t* pixels, int pas, int x, int y, const SDL_Rect& clip);
+// Draws again, at the window's own pixels, the pictures of the last frame that have a larger
+// picture and lie under nothing else; `pixels` is where the surface's top-left corner is shown
+// at largeur x hauteur, and only `zone` of it is touched.
+void DessineNettes(std::uint32_t* pixels, int pas, int largeur, int hauteur, const SDL_Rect& zone);
 
 // A picture file read and decoded: the surface (nullptr with the reason when the file is absent
 // or cannot be decoded) and the fingerprint and size of the bytes it came from.

@@ -14,7 +14,7 @@
 namespace plateforme {
 namespace {
 
-enum class Sorte : std::int32_t { Image, ImageEtiree, Texte, Rectangle, Ellipse };
+enum class Sorte : std::int32_t { Image, ImageEtiree, ImageTaille, Texte, Rectangle, Ellipse };
 
 // Plain 32-bit fields only: no padding, so two frames compare with memcmp.
 struct Commande {
@@ -34,15 +34,19 @@ struct Liste {
     std::vector<char> texte;
     // The surface area each command covered when it was drawn, clipped to the surface.
     std::vector<SDL_Rect> etendues;
+    // The pictures a window larger than the surface draws again at its own pixels.
+    std::vector<std::uint8_t> nettes;
     void Reserve() {
         commandes.reserve(CommandesReservees);
         texte.reserve(TexteReserve);
         etendues.reserve(CommandesReservees);
+        nettes.reserve(CommandesReservees);
     }
     void Vide() {
         commandes.clear();
         texte.clear();
         etendues.clear();
+        nettes.clear();
     }
     std::string_view Texte(const Commande& c) const {
         return {texte.data() + c.largeur, static_cast<std::size_t>(c.hauteur)};
@@ -60,6 +64,8 @@ void* pixelsSurface = nullptr;  // the surface's own memory, in large pages
 Liste courante, precedente;
 bool precedenteValide = false;
 bool derniereRasterisee = false;
+// What lies over the pictures the window may draw at its own pixels, reserved once.
+std::vector<SDL_Rect> dessus;
 // Nothing is shown in the window before a first frame is drawn: an empty surface would only be
 // a black picture, and the window's first showing is its costliest.
 bool dessinee = false;
@@ -114,6 +120,11 @@ void ExecuteImageEtiree(const Commande& c) {
         SDL_BlitScaled(slot->image, nullptr, surface, &cible);
 }
 
+void ExecuteImageTaille(const Commande& c) {
+    const interne::Variante* v = interne::ImageALaTaille(c.a, c.b, c.largeur, c.hauteur, interne::UsageSurface);
+    if (v) interne::PoseVariante(*v, Ligne(0), surface->pitch / 4, c.x, c.y, surface->clip_rect);
+}
+
 SDL_Surface* RenduTexte(const Commande& c, const Liste& liste) {
     return interne::TexteRendu(c.a, c.b, c.c != 0, static_cast<std::uint32_t>(c.d), liste.Texte(c));
 }
@@ -162,6 +173,7 @@ void Execute(const Commande& c, const Liste& liste) {
     switch (c.sorte) {
         case Sorte::Image: ExecuteImage(c); break;
         case Sorte::ImageEtiree: ExecuteImageEtiree(c); break;
+        case Sorte::ImageTaille: ExecuteImageTaille(c); break;
         case Sorte::Texte: ExecuteTexte(c, liste); break;
         case Sorte::Rectangle: ExecuteRectangle(c); break;
         case Sorte::Ellipse: ExecuteEllipse(c); break;
@@ -186,7 +198,8 @@ SDL_Rect Etendue(const Commande& c, const Liste& liste) {
             if (const interne::Slot* slot = interne::SlotImage(c.a, c.b); slot && slot->image)
                 e = {c.x, c.y, slot->image->w, slot->image->h};
             break;
-        case Sorte::ImageEtiree: e = {c.x, c.y, c.largeur, c.hauteur}; break;
+        case Sorte::ImageEtiree:
+        case Sorte::ImageTaille: e = {c.x, c.y, c.largeur, c.hauteur}; break;
         case Sorte::Texte:
             if (SDL_Surface* rendu = RenduTexte(c, liste)) e = {c.x, c.y, rendu->w, rendu->h};
             break;
@@ -208,6 +221,25 @@ bool Pareilles(const Commande& a, const Liste& la, const Commande& b, const List
     return a.x == b.x && a.y == b.y && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && la.Texte(a) == lb.Texte(b);
 }
 
+// From the top of the frame down: a picture with a larger picture is drawn sharp only where nothing
+// drawn after it covers it, and one left stretched counts as covering what lies under it.
+void MarqueNettes(Liste& liste) {
+    const std::size_t n = liste.commandes.size();
+    liste.nettes.assign(n, 0);
+    dessus.clear();
+    for (std::size_t i = n; i-- > 0;) {
+        const Commande& c = liste.commandes[i];
+        const SDL_Rect& e = liste.etendues[i];
+        if (SDL_RectEmpty(&e)) continue;
+        bool nette = (c.sorte == Sorte::Image || c.sorte == Sorte::ImageTaille) && interne::AImageFine(c.a, c.b);
+        for (std::size_t k = 0; nette && k < dessus.size(); ++k) nette = !Coupe(dessus[k], e);
+        if (nette)
+            liste.nettes[i] = 1;
+        else
+            dessus.push_back(e);
+    }
+}
+
 // The area where the current frame differs from the previous one, with the current frame's
 // extents filled in; the whole surface when the two frames are not command for command alike.
 SDL_Rect ZoneChangee() {
@@ -225,7 +257,11 @@ SDL_Rect ZoneChangee() {
             if (comparable) zone = Union(zone, Union(etendues.back(), precedente.etendues[i]));
         }
     }
+    MarqueNettes(courante);
     if (!comparable) return tout;
+    // A picture that goes from sharp to stretched, or back, is shown anew whole.
+    for (std::size_t i = 0; i < n; ++i)
+        if (courante.nettes[i] != precedente.nettes[i]) zone = Union(zone, etendues[i]);
     // A stretched picture is filtered across its whole target, so it is redrawn whole or not at
     // all: the zone grows to take in each one it touches.
     for (bool agrandie = true; agrandie && !SDL_RectEmpty(&zone);) {
@@ -245,10 +281,39 @@ std::int32_t VersionSlot(int collection, int indice) {
     return slot ? static_cast<std::int32_t>(slot->version) : 0;
 }
 
+// A surface coordinate or length in the window's pixels, when the surface is shown at `cible` pixels
+// for its `source`.
+int VersFenetre(int v, int cible, int source) {
+    return static_cast<int>(std::floor(static_cast<double>(v) * cible / source + 0.5));
+}
+
 }  // namespace
 
 namespace interne {
 SDL_Surface* SurfaceDessin() { return dessinee ? surface : nullptr; }
+
+void DessineNettes(std::uint32_t* pixels, int pas, int largeur, int hauteur, const SDL_Rect& zone) {
+    if (!surface || (largeur == surface->w && hauteur == surface->h)) return;
+    const Liste& liste = precedente;
+    const std::size_t n = liste.commandes.size();
+    if (liste.nettes.size() != n) return;
+    SDL_Rect clip;
+    const SDL_Rect tout{0, 0, largeur, hauteur};
+    if (!SDL_IntersectRect(&zone, &tout, &clip)) return;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!liste.nettes[i]) continue;
+        const Commande& c = liste.commandes[i];
+        const Slot* slot = SlotImage(c.a, c.b);
+        const int l = c.sorte == Sorte::Image ? slot->image->w : c.largeur;
+        const int h = c.sorte == Sorte::Image ? slot->image->h : c.hauteur;
+        // The size follows from the picture's alone, wherever it lies, so that a moving card keeps
+        // the one variant.
+        const int x = VersFenetre(c.x, largeur, surface->w), y = VersFenetre(c.y, hauteur, surface->h);
+        const SDL_Rect ici{x, y, VersFenetre(l, largeur, surface->w), VersFenetre(h, hauteur, surface->h)};
+        if (!Coupe(ici, clip)) continue;
+        if (const Variante* v = ImageALaTaille(c.a, c.b, ici.w, ici.h, UsageFenetre)) PoseVariante(*v, pixels, pas, x, y, clip);
+    }
+}
 }  // namespace interne
 
 bool InitialiseSurface(int largeur, int hauteur) {
@@ -268,6 +333,7 @@ bool InitialiseSurface(int largeur, int hauteur) {
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_FillRect(surface, nullptr, 0);
+    dessus.reserve(CommandesReservees);
     courante.Reserve();
     precedente.Reserve();
     precedenteValide = false;
@@ -294,6 +360,10 @@ void DessineImage(int collection, int indice, int x, int y) {
 
 void DessineImageEtiree(int collection, int indice, int x, int y, int largeur, int hauteur) {
     Ajoute({Sorte::ImageEtiree, x, y, largeur, hauteur, collection, indice, VersionSlot(collection, indice), 0});
+}
+
+void DessineImageTaille(int collection, int indice, int x, int y, int largeur, int hauteur) {
+    Ajoute({Sorte::ImageTaille, x, y, largeur, hauteur, collection, indice, VersionSlot(collection, indice), 0});
 }
 
 void DessineTexte(Police police, int taille, bool gras, Couleur couleur, int x, int y, std::string_view texte) {
@@ -329,12 +399,13 @@ void Presente() {
         SDL_SetClipRect(surface, nullptr);
         interne::ImageSuivanteTextes();
         dessinee = true;
-        interne::AfficheDansFenetre(surface, &zone);
         derniereRasterisee = true;
     }
     std::swap(courante, precedente);
     courante.Vide();
     precedenteValide = true;
+    // Shown once the frame is the last drawn, whose pictures the window then draws sharp.
+    if (derniereRasterisee) interne::AfficheDansFenetre(surface, &zone);
 }
 
 bool DernierePresentationRasterisee() { return derniereRasterisee; }
@@ -343,7 +414,9 @@ bool RedessinCompletIdentique() {
     if (!surface || !precedenteValide) return true;
     // A picture loaded since the frame drew it: the next frame draws it anew, whatever it covers.
     for (const Commande& c : precedente.commandes)
-        if ((c.sorte == Sorte::Image || c.sorte == Sorte::ImageEtiree) && c.c != VersionSlot(c.a, c.b)) return true;
+        if ((c.sorte == Sorte::Image || c.sorte == Sorte::ImageEtiree || c.sorte == Sorte::ImageTaille) &&
+            c.c != VersionSlot(c.a, c.b))
+            return true;
     // Only pixels under an opaque picture are the frame's own: elsewhere a text or an outline
     // lands on whatever the surface held, and drawing it twice is not drawing it once.
     const std::size_t largeur = static_cast<std::size_t>(surface->w), hauteur = static_cast<std::size_t>(surface->h);

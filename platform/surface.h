@@ -20,6 +20,9 @@ bool SurfacePrete();
 void DessineImage(int collection, int indice, int x, int y);
 // Draws the slot stretched into (x, y, largeur, hauteur), without colour key.
 void DessineImageEtiree(int collection, int indice, int x, int y, int largeur, int hauteur);
+// Draws the slot made to (largeur, hauteur) with a good filter (from its larger picture when it has
+// one), its colour key kept out; the made picture is kept for the next frames.
+void DessineImageTaille(int collection, int indice, int x, int y, int largeur, int hauteur);
 // Starts looking up the font files in the background, and readies the one the status line is
 // written with; the first text drawn waits for them.
 void PrepareTextes();

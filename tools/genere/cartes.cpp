@@ -272,9 +272,9 @@ Toile DessineCarte(int jeu, int valeur, float s) {
 
 // The marker: a card-shaped stipple that darkens what lies below it by half, read as a shadow
 // under dragged cards and as a veil over hinted ones. It is always drawn on even pixels.
-Toile DessineMarqueur() {
-    Toile t(static_cast<int>(L), static_cast<int>(H));
-    const Forme f = Silhouette(1);
+Toile DessineMarqueur(float s) {
+    Toile t(static_cast<int>(L * s), static_cast<int>(H * s));
+    const Forme f = Silhouette(s);
     for (int y = 0; y < t.Hauteur(); ++y)
         for (int x = 0; x < t.Largeur(); ++x)
             if ((x + y) % 2 == 0 && f.distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) < 0)
@@ -284,10 +284,16 @@ Toile DessineMarqueur() {
 
 void GenereCartes(Sortie& sortie) {
     const char* dossiers[3] = {"bitmaps/cards/", "bitmaps/cards2/", "bitmaps/cards3/"};
+    // The same faces drawn larger, made to the size of a zoomed table or a large window by the game.
+    const float grande = EchelleGrandesCartes;
     for (int jeu = 1; jeu <= 3; ++jeu) {
         const std::string dossier = dossiers[jeu - 1];
-        sortie.BmpCle(dossier + "0.bmp", DessineMarqueur(), {0, 0, 0});
-        for (int v = 1; v <= 53; ++v) sortie.BmpCle(dossier + std::to_string(v) + ".bmp", DessineCarte(jeu, v, 1), Hex(0x505450));
+        sortie.BmpCle(dossier + "0.bmp", DessineMarqueur(1), {0, 0, 0});
+        sortie.BmpCle(dossier + "grandes/0.bmp", DessineMarqueur(grande), {0, 0, 0});
+        for (int v = 1; v <= 53; ++v) {
+            sortie.BmpCle(dossier + std::to_string(v) + ".bmp", DessineCarte(jeu, v, 1), Hex(0x505450));
+            sortie.BmpCle(dossier + "grandes/" + std::to_string(v) + ".bmp", DessineCarte(jeu, v, grande), Hex(0x505450));
+        }
     }
 }
 

@@ -9,7 +9,9 @@ namespace genere {
 
 // A card face of deck 1 (French), 2 (numbers 1..52) or 3 (ranks 1..13); 53 is the joker.
 Toile DessineCarte(int jeu, int valeur, float echelle);
-Toile DessineMarqueur();
+Toile DessineMarqueur(float echelle);
+// How much larger the second set of faces is drawn.
+constexpr float EchelleGrandesCartes = 3;
 
 void GenereCartes(Sortie& sortie);
 void GenereDos(Sortie& sortie);
