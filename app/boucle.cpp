@@ -22,7 +22,7 @@
 #include "render/carte_sous_pointeur.h"
 #include "render/carte_voyage.h"
 #include "render/cibles.h"
-#include "render/sens.h"
+#include "model/sens.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
 
@@ -116,8 +116,7 @@ void DXTimer1Timer() {
     if (!Jeu.NomPartie.empty()) VerifieVictoire();
     // A game won in this frame shows its result picture in this frame.
     if (ImagesTardivesMontrees()) ChargeInterfaceTardive(true);
-    for (int p = 1; p <= NbPlaces; ++p)
-        Emplacements[p].Ecart = EcartDessin(NombreCartes(Emplacements[p].Cartes));
+    for (int p = 1; p <= NbPlaces; ++p) Emplacements[p].Ecart = EcartPlace(p);
     if (Jeu.PartieGagnee == Jeu.ScoreEnregistre)
         DessineTable();
     else

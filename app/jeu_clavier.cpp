@@ -10,7 +10,7 @@
 #include "model/trace.h"
 #include "platform/fenetre.h"
 #include "render/cibles.h"
-#include "render/sens.h"
+#include "model/sens.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
 
@@ -104,7 +104,7 @@ bool PointPlace(int p, int k, int& x, int& y) {
     const TEmplacement& e = Emplacements[p];
     const int n = Cartes(p);
     const int i = std::max(n - std::max(k, 1), 0);
-    const Decalage d = i > 0 ? DecalageSens(e.Sens, EcartDessin(n), i) : Decalage{};
+    const Decalage d = i > 0 ? DecalageSens(e.Sens, EcartPlace(p), i) : Decalage{};
     const int gauche = e.PositionX + d.dx, haut = e.PositionY + d.dy;
     for (int yy = haut + 1; yy < haut + e.Hauteur; yy += 2)
         for (int xx = gauche + 1; xx < gauche + e.Largeur; xx += 2) {

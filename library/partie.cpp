@@ -10,6 +10,7 @@
 #include "library/listes.h"
 #include "library/remises.h"
 #include "library/statistiques.h"
+#include "library/zoom_table.h"
 #include "model/niveau.h"
 #include "model/table.h"
 
@@ -69,6 +70,7 @@ bool PartieChoisieDepart(const std::string& chemin) {
     }
     if (Niveau.CartesTypes != typesAvant) ChargeCartes(Niveau.CartesTypes);
     EchelonneTable();
+    ZoomeTable();
     Etat.Donne.Niveau = chemin;
     Etat.Donne.NomJeu = Jeu.NomPartie;
     CommenceSuiviDonne();

@@ -62,6 +62,7 @@ void ChargeFavoris() {
         ChargeTete(Tx(65));
         Jeu.NomJoueur = Tx(65);
         Jeu.Habillage = 2;
+        Jeu.GrandesCartes = true;
         return;
     }
     Trace("Fichier des favoris: " + chemin + " trouv\xE9");
@@ -77,6 +78,7 @@ void ChargeFavoris() {
     Jeu.SonActif = ini.LitBooleen(SectionParametres, "sons", false);
     Jeu.MusiqueActive = ini.LitBooleen(SectionParametres, "musiques", false);
     Jeu.DonnesGagnables = ini.LitBooleen(SectionParametres, "donnesgagnables", false);
+    Jeu.GrandesCartes = ini.LitBooleen(SectionParametres, "grandescartes", true);
     Jeu.NomJoueur = ini.LitChaine(SectionParametres, "nom", "");
     ChargeTete(ini.LitChaine(SectionParametres, "Imgtete", "Petit Loup"));
 
@@ -117,6 +119,7 @@ void Quittelejeu() {
     ini.EcritBooleen(SectionParametres, "sons", Jeu.SonActif);
     ini.EcritBooleen(SectionParametres, "musiques", Jeu.MusiqueActive);
     ini.EcritBooleen(SectionParametres, "donnesgagnables", Jeu.DonnesGagnables);
+    ini.EcritBooleen(SectionParametres, "grandescartes", Jeu.GrandesCartes);
     ini.EcritChaine(SectionParametres, "nom", Jeu.NomJoueur);
     const int tete = Listes[ListeDesTetes].Selection;
     if (tete > 0 && tete <= LignesListeMax && !Listes[ListeDesTetes].Items[static_cast<std::size_t>(tete)].empty())

@@ -15,6 +15,8 @@ void RemiseAZero() {
     AbandonneSuiviDonne();
     LargeurCarte = 71;
     HauteurCarte = 101;
+    Etat.Zoom = 1000;
+    Etat.TableZoomee = false;
     ViderPaquet();
     for (int k = 1; k <= NbPlaces; ++k) ViderEmplacement(k);
     for (int k = 1; k <= NbSabots; ++k) ViderSabot(k);

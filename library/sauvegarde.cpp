@@ -136,6 +136,19 @@ const char* VoyageFautif(const TVoyage& v, const TCarteVoyage& carte) {
 
 std::string CheminSauvegarde(const std::string& nom) { return DossierUtilisateur() + "SAVE\\" + nom + ".sav"; }
 
+// A table saved enlarged is played enlarged: its card size is its places'.
+void RetrouveZoom() {
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (!e.Existe || e.Largeur <= 71) continue;
+        Etat.Zoom = static_cast<std::int32_t>((e.Largeur * 1000 + 35) / 71);
+        Etat.TableZoomee = true;
+        LargeurCarte = e.Largeur;
+        HauteurCarte = (e.Largeur * 101 + 35) / 71;
+        return;
+    }
+}
+
 void Refuse(const std::string& nom, const std::string& raison) {
     const std::string message = plateforme::Utf8VersCp1252("Partie sauvée refusée : ") + raison;
     Trace(message + " (" + nom + ")");
@@ -288,6 +301,7 @@ void ChargeSauvegarde(const std::string& nom) {
     Trace("chargement de sauvegarde : " + chemin);
 
     Etat.Table = lue->Table;
+    RetrouveZoom();
     Niveau = lue->Niveau;
     ReglesNiveau = regles;
     Jeu.LimiteTemps = lue->LimiteTemps;

@@ -255,6 +255,9 @@ struct TJeu {
     bool BoutonDroitActif = true;
     bool DonnesGagnables = false;  // every new deal is one the solver has won
     bool InterrupteurReserve = true;
+    // The table of each game enlarged to fill its room. The settings turn it on for the player;
+    // off, the table keeps the level file's own layout.
+    bool GrandesCartes = false;
 
     std::int32_t OptionDuree = 0;  // chosen duration option 0..4 (list 10 selection)
     std::int32_t NumeroTete = 0;   // selected line of the heads list
@@ -348,6 +351,10 @@ struct EtatJeu {
     Numerote<TListe, NbListes> Listes;
     std::int32_t LargeurCarte = 71;
     std::int32_t HauteurCarte = 101;
+    // How much the game's table is enlarged, in thousandths; while it is, long spreads tighten so
+    // that every card stays on the table.
+    std::int32_t Zoom = 1000;
+    bool TableZoomee = false;
     TTempsEcoule TempsEcoule;
     bool HorlogeActive = false;  // the one-second game clock timer
     TEtatConseil EtatConseil;
@@ -355,7 +362,7 @@ struct EtatJeu {
     TPointeur Pointeur;
     TMessage Message;
     TFocus Focus;
-    std::array<TCaseACocher, 4> Cases{};
+    std::array<TCaseACocher, 5> Cases{};
     bool PhaseClignotement = false;
     std::int32_t EtatClic = 0;            // 1 from a press until a screen pass consumes it
     bool DefilementDemande = false;       // a list scroll button was under the pointer this pass

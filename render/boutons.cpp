@@ -21,6 +21,7 @@ bool* InterrupteurCase(int n) {
         case 2: return &Jeu.MusiqueActive;
         case 3: return &Jeu.BoutonDroitActif;
         case 4: return &Jeu.DonnesGagnables;
+        case 5: return &Jeu.GrandesCartes;
         default: return nullptr;
     }
 }

@@ -2,7 +2,7 @@
 #include "render/carte_sous_pointeur.h"
 
 #include "model/table.h"
-#include "render/sens.h"
+#include "model/sens.h"
 
 void TrouveCarteSousPointeur() {
     Pointeur.PlaceCarte = 0;
@@ -13,7 +13,7 @@ void TrouveCarteSousPointeur() {
         const TEmplacement& e = Emplacements[n];
         if (!e.Existe) continue;
         const int c = NombreCartes(e.Cartes);
-        const int ecart = EcartDessin(c);
+        const int ecart = EcartPlace(n);
         for (int i = 0; i < c; ++i) {
             const Decalage d = DecalageSens(e.Sens, ecart, i);
             const int cx = e.PositionX + d.dx;

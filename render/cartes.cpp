@@ -8,18 +8,30 @@
 #include "platform/surface.h"
 #include "render/affichage.h"
 
+namespace {
+
+// A card-sized picture, made to the card size of an enlarged table.
+void DessineALaTailleDesCartes(int collection, int indice, int x, int y) {
+    if (Etat.Zoom == 1000)
+        plateforme::DessineImage(collection, indice, x, y);
+    else
+        plateforme::DessineImageTaille(collection, indice, x, y, LargeurCarte, HauteurCarte);
+}
+
+}  // namespace
+
 void AfficheCarte(int x, int y, int valeur) {
     if (!plateforme::SurfacePrete()) return;
     if (valeur < 0 || valeur > Joker) {
         Trace("DEMANDE AFFICHAGE CARTE: " + std::to_string(valeur) + " HORS LIMITE");
         return;
     }
-    plateforme::DessineImage(CollectionFaces, valeur, x, y);
+    DessineALaTailleDesCartes(CollectionFaces, valeur, x, y);
 }
 
 void AfficheDos(int x, int y) {
     if (!plateforme::SurfacePrete()) return;
-    plateforme::DessineImage(CollectionDos, 0, x, y);
+    DessineALaTailleDesCartes(CollectionDos, 0, x, y);
 }
 
 void AfficheOmbre(int x, int y) {
@@ -27,7 +39,7 @@ void AfficheOmbre(int x, int y) {
     // Rounding odd coordinates up keeps the shadow's dither pattern steady while it moves.
     if (x % 2 != 0) ++x;
     if (y % 2 != 0) ++y;
-    plateforme::DessineImage(CollectionFaces, 0, x, y);
+    DessineALaTailleDesCartes(CollectionFaces, 0, x, y);
 }
 
 void AfficheEmplacement(int x, int y, int image) {
@@ -38,7 +50,7 @@ void AfficheEmplacement(int x, int y, int image) {
     }
     // Slot 13 matches the complete deck only; every other deck uses slot 14 in its place.
     if (image == 13 && Niveau.CartesTypes != CartesJeuComplet) image = 14;
-    plateforme::DessineImage(CollectionSlots, image, x, y);
+    DessineALaTailleDesCartes(CollectionSlots, image, x, y);
 }
 
 void DessineFond() {

@@ -6,7 +6,7 @@
 #include "model/table.h"
 #include "platform/surface.h"
 #include "render/couleurs.h"
-#include "render/sens.h"
+#include "model/sens.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ bool RectangleFocus(int& x, int& y, int& largeur, int& hauteur) {
             const TEmplacement& e = Emplacements[f.Numero];
             const int n = NombreCartes(e.Cartes);
             const int i = n - f.Nombre;
-            const Decalage d = i > 0 ? DecalageSens(e.Sens, EcartDessin(n), i) : Decalage{};
+            const Decalage d = i > 0 ? DecalageSens(e.Sens, EcartPlace(f.Numero), i) : Decalage{};
             x = e.PositionX + d.dx;
             y = e.PositionY + d.dy;
             largeur = e.Largeur;

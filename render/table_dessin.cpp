@@ -5,7 +5,7 @@
 #include "model/vol.h"
 #include "platform/surface.h"
 #include "render/affichage.h"
-#include "render/sens.h"
+#include "model/sens.h"
 
 namespace {
 

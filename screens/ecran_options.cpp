@@ -1,4 +1,4 @@
-// Screen 3, options: table background, card back, and the sound, music, right-button and winnable-deals switches.
+// Screen 3, options: table background, card back, and the sound, music, right-button, winnable-deals and large-cards switches.
 #include "library/chargement.h"
 #include "model/table.h"
 #include "render/affichage.h"
@@ -37,5 +37,6 @@ void DessineEcranOptions() {
     CaseACocher(2, 160, 415, Tx(74));
     CaseACocher(3, 160, 390, Tx(75));
     CaseACocher(4, 160, 365, Tx(261));
+    CaseACocher(5, 160, 340, Tx(265));
     if (Bouton(600, 410, 7)) ActionEcran(33);
 }

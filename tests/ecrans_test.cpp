@@ -241,11 +241,12 @@ TEST_F(Ecrans, UnAppuiEstUneActionSaufSurUnBoutonDeDefilementTenu) {
 TEST_F(Ecrans, UnClicSurLaBarreNeTouchePasLaTableDessous) {
     const std::string niveau = test::DossierTemporaire() + "Colonnes.qdr";
     test::EcritFichier(niveau, test::NiveauClassique());
+    // The level's own layout, whose stock lies under the first toolbar button: the press opens
+    // the player screen only.
+    Jeu.GrandesCartes = false;
     Jeu.NomPartie = "Colonnes";
     PartieChoisieDepart(niveau);
     FinitDonne();
-    // The stock of this level lies under the first toolbar button: the press opens the player
-    // screen only.
     ASSERT_LT(Sabots[1].PositionX, test::BoutonBarre(XJoueur));
     ASSERT_LT(Sabots[1].PositionY, test::YBarre);
     const int retournees = NombreCartes(Sabots[1].CartesRetournees);

@@ -12,7 +12,7 @@
 #include "model/table.h"
 #include "outils_test.h"
 #include "platform/images.h"
-#include "render/sens.h"
+#include "model/sens.h"
 
 namespace {
 

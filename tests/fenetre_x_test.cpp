@@ -196,6 +196,7 @@ TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
 
     // The same deal, played here by the same code, says where each column's top card lies.
     test::EtatNeuf();
+    Jeu.GrandesCartes = true;  // as a first start of the program has it
     ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
     plateforme::FixeGraine(graine);
     ASSERT_TRUE(DemarrePartieFichier(plateforme::Utf8VersCp1252(niveau)));
@@ -247,6 +248,7 @@ TEST_F(FenetreSousX, AppuisExactsAToutesLesTaillesEtTailleRetenue) {
     const std::string niveau = test::DossierConstruction() + "bin/Tous les jeux/Solitaire.qdr";
     constexpr std::uint32_t graine = 7;
     test::EtatNeuf();
+    Jeu.GrandesCartes = true;  // as a first start of the program has it
     ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
     plateforme::FixeGraine(graine);
     ASSERT_TRUE(DemarrePartieFichier(plateforme::Utf8VersCp1252(niveau)));
@@ -527,6 +529,7 @@ TEST_F(FenetreSousX, UnePartieGagneeSeVoitDansLesStatistiques) {
     // The first deal number the planner wins, played here by the same code: its pointer events
     // are those the real program will receive.
     test::EtatNeuf();
+    Jeu.GrandesCartes = true;  // as a first start of the program has it
     ASSERT_TRUE(plateforme::InitialiseSurface(LargeurSurface, HauteurSurface));
     // The installed card pictures: a press is judged on the pixels drawn, rounded corners included.
     ChargeCommentaires();

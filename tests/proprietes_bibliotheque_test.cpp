@@ -24,7 +24,7 @@
 #include "outils_test.h"
 #include "platform/encodage.h"
 #include "platform/surface.h"
-#include "render/sens.h"
+#include "model/sens.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "model/table.h"
 #include "model/talons.h"
 #include "platform/horloge.h"
-#include "render/sens.h"
+#include "model/sens.h"
 
 namespace robot {
 namespace {

@@ -1,0 +1,124 @@
+// The enlarged table of the shipped games: it fills the room, keeps every card of a long column on
+// the table, and the pointer finds and drops cards where they are drawn.
+#include <gtest/gtest.h>
+
+#include "library/remises.h"
+#include "model/dump.h"
+#include "render/carte_sous_pointeur.h"
+#include "model/sens.h"
+#include "tests/ecrans_outils.h"
+
+namespace {
+
+class GrandesCartes : public test::TestEcrans {
+protected:
+    void Demarre(const std::string& niveau) {
+        Jeu.NomPartie = niveau;
+        PartieChoisieDepart(Etat.DossierProgramme + "bin/" + niveau + ".qdr");
+        RemiseCompteurs();
+        for (int i = 0; i < 3000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++i) Image();
+        ASSERT_FALSE(Jeu.DonneEnCours);
+    }
+    // The first place spreading downwards, as the columns of these games do.
+    static int Colonne() {
+        for (int p = 1; p <= NbPlaces; ++p)
+            if (Emplacements[p].Existe && Emplacements[p].Sens == 3) return p;
+        return 0;
+    }
+    // Puts card c face up on top of place p.
+    static void Pose(int p, TCarte c) {
+        TEmplacement& e = Emplacements[p];
+        EmpilerCarte(e.Cartes, c);
+        e.DefinirVisibilite(NombreCartes(e.Cartes), true);
+    }
+};
+
+TEST_F(GrandesCartes, LaTableRempliSaPlaceEtUneLongueColonneYResteEntiere) {
+    ASSERT_TRUE(Jeu.GrandesCartes) << "l'option est active par defaut";
+    // The width the cards reach: Araignée's ten columns fill the table's width first.
+    const struct {
+        const char* niveau;
+        int largeurMin;
+    } cas[] = {{"Classiques/Solitaire", 100}, {"FreeCells/FreeCell", 100}, {"Classiques/Araignée", 80}};
+    for (const auto& [niveau, largeurMin] : cas) {
+        SCOPED_TRACE(niveau);
+        Demarre(niveau);
+        EXPECT_GE(LargeurCarte, largeurMin);
+        EXPECT_EQ(HauteurCarte, (LargeurCarte * 101 + 35) / 71);
+        const int p = Colonne();
+        ASSERT_NE(p, 0);
+        // A column as long as a game can make it: twenty-six more cards.
+        for (int k = 0; k < 26 && NombreCartes(Emplacements[p].Cartes) < 40; ++k) Pose(p, static_cast<TCarte>(1 + k % 52));
+        Image();
+        for (int q = 1; q <= NbPlaces; ++q) {
+            const TEmplacement& e = Emplacements[q];
+            if (!e.Existe || NombreCartes(e.Cartes) == 0) continue;
+            SCOPED_TRACE(q);
+            // The top card, where the drawing put it, lies wholly within the table's room.
+            EXPECT_GE(e.LastCartePX, GaucheTable);
+            EXPECT_GE(e.LastCartePY, HautTable);
+            EXPECT_LE(e.LastCartePX + LargeurCarte, DroiteTable);
+            EXPECT_LE(e.LastCartePY + HauteurCarte, BasTable);
+        }
+        // Every card of the long column is found where it is drawn: its visible strip, and the
+        // far corner of the top card, beyond the size of a card of the level file.
+        const TEmplacement& e = Emplacements[p];
+        const int n = NombreCartes(e.Cartes);
+        for (int i = 0; i < n; ++i) {
+            Pointeur.X = e.PositionX + LargeurCarte - 4;
+            Pointeur.Y = (i + 1 < n ? e.PositionY + e.Ecart * i + e.Ecart / 2 : e.LastCartePY + HauteurCarte - 4);
+            TrouveCarteSousPointeur();
+            EXPECT_EQ(Pointeur.PlaceCarte, p);
+            EXPECT_EQ(Pointeur.PositionCarte, i);
+        }
+    }
+}
+
+TEST_F(GrandesCartes, UneCarteGlisseeParSonCoinSePoseParLeCoinDeLaCible) {
+    Demarre("Classiques/Solitaire");
+    ASSERT_GT(LargeurCarte, 71);
+    // Two columns whose tops make a move: the 7 of hearts onto the 8 of spades.
+    int a = 0, b = 0;
+    for (int p = 1; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe && Emplacements[p].Sens == 3) (a == 0 ? a : b) = p;
+    ASSERT_NE(b, 0);
+    Pose(b, 34);
+    Pose(a, 20);
+    Image();
+    const int avantA = NombreCartes(Emplacements[a].Cartes), avantB = NombreCartes(Emplacements[b].Cartes);
+    // Both points lie outside a card of the level file's size, inside an enlarged one.
+    const int x0 = Emplacements[a].LastCartePX + LargeurCarte - 5, y0 = Emplacements[a].LastCartePY + HauteurCarte - 5;
+    const int x1 = Emplacements[b].LastCartePX + LargeurCarte - 5, y1 = Emplacements[b].LastCartePY + HauteurCarte - 5;
+    DXMouseMove(x0, y0);
+    Image();
+    DXMouseMove(x0, y0);
+    DXMouseDown(0);
+    ASSERT_TRUE(Paquet.EnMain);
+    ASSERT_EQ(Paquet.Nombre, 1);
+    for (int i = 1; i <= 4; ++i) {
+        DXMouseMove(x0 + (x1 - x0) * i / 4, y0 + (y1 - y0) * i / 4);
+        Image();
+    }
+    DXMouseMove(x1, y1);
+    DXMouseUp(0);
+    for (int i = 0; i < 100 && VolCarte.EnVol; ++i) Image();
+    Image();
+    EXPECT_EQ(NombreCartes(Emplacements[a].Cartes), avantA - 1);
+    EXPECT_EQ(NombreCartes(Emplacements[b].Cartes), avantB + 1);
+    EXPECT_EQ(CarteDessus(Emplacements[b].Cartes), 20);
+}
+
+TEST_F(GrandesCartes, SansLOptionLaTableEstCelleDuNiveau) {
+    Jeu.GrandesCartes = false;
+    Demarre("Classiques/Solitaire");
+    EXPECT_EQ(LargeurCarte, 71);
+    EXPECT_EQ(HauteurCarte, 101);
+    EXPECT_EQ(Etat.Zoom, 1000);
+    for (int p = 1; p <= NbPlaces; ++p) {
+        if (!Emplacements[p].Existe) continue;
+        EXPECT_EQ(Emplacements[p].Largeur, 71);
+        EXPECT_EQ(Emplacements[p].Ecart, EcartDessin(NombreCartes(Emplacements[p].Cartes)));
+    }
+}
+
+}  // namespace
