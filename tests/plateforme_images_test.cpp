@@ -260,7 +260,19 @@ TEST_F(PlateformeImages, ImageIdentiqueNonRasterisee) {
     EXPECT_EQ(capture.rgb[(10 * 1244 + 11) * 3], 255);
 }
 
-// The pictures of the frames below: a background, a card, a keyed pattern and a keyed card.
+// A picture whose border of `bord` pixels is the key colour.
+ImageRGB Bordee(ImageRGB image, int bord) {
+    for (int y = 0; y < image.hauteur; ++y)
+        for (int x = 0; x < image.largeur; ++x)
+            if (x < bord || y < bord || x >= image.largeur - bord || y >= image.hauteur - bord) {
+                const auto i = static_cast<std::size_t>(3 * (y * image.largeur + x));
+                image.rgb[i] = image.rgb[i + 1] = 0, image.rgb[i + 2] = 255;
+            }
+    return image;
+}
+
+// The pictures of the frames below: a background, a card, a keyed pattern and a keyed card; both
+// cards have a picture three times larger, drawn sharp in a window larger than the surface.
 void ChargeImagesDesVariantes(const std::string& dossier) {
     std::string erreur;
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "fond.bmp", Degrade(1244, 700)));
@@ -270,16 +282,13 @@ void ChargeImagesDesVariantes(const std::string& dossier) {
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "motif.bmp", Motif()));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 3, dossier + "motif.bmp", erreur)) << erreur;
     plateforme::DefinirTransparence(Collection, 3, true);
-    ImageRGB bordee = Degrade(71, 96);  // a card whose border is the key colour
-    for (int y = 0; y < 96; ++y)
-        for (int x = 0; x < 71; ++x)
-            if (x < 3 || y < 3 || x > 67 || y > 92) {
-                const auto i = static_cast<std::size_t>(3 * (y * 71 + x));
-                bordee.rgb[i] = bordee.rgb[i + 1] = 0, bordee.rgb[i + 2] = 255;
-            }
-    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bordee.bmp", bordee));
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bordee.bmp", Bordee(Degrade(71, 96), 3)));
     ASSERT_TRUE(plateforme::ChargeImage(Collection, 4, dossier + "bordee.bmp", erreur)) << erreur;
     plateforme::DefinirTransparence(Collection, 4, true);
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "carte3.bmp", Degrade(213, 288)));
+    plateforme::DefinirImageFine(Collection, 2, dossier + "carte3.bmp");
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "bordee3.bmp", Bordee(Degrade(213, 288), 9)));
+    plateforme::DefinirImageFine(Collection, 4, dossier + "bordee3.bmp");
 }
 
 struct Variante {
@@ -369,6 +378,50 @@ TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat)
     SDL_SetWindowSize(fenetre, 1000, 563);
     DessineVariante(Variante{317});
     EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere());
+    plateforme::FermeFenetre();
+    plateforme::TermineVideo();
+}
+
+// A card with a larger picture is drawn at the window's own pixels: in a window twice the
+// surface's size, a pattern of single black and white pixels shows as such, where the stretch of
+// the surface's card would show an even grey; a card under a text stays stretched.
+TEST_F(PlateformeImages, UneCarteAvecSonImageFineSeDessineAuxPixelsDeLaFenetre) {
+    std::string erreur;
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "fond.bmp", Degrade(1244, 700)));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 1, dossier + "fond.bmp", erreur)) << erreur;
+    ImageRGB gris{71, 96, std::vector<std::uint8_t>(71 * 96 * 3, 128)};
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "gris.bmp", gris));
+    ASSERT_TRUE(plateforme::ChargeImage(Collection, 2, dossier + "gris.bmp", erreur)) << erreur;
+    ImageRGB damier{142, 192, {}};
+    for (int y = 0; y < 192; ++y)
+        for (int x = 0; x < 142; ++x)
+            for (int k = 0; k < 3; ++k) damier.rgb.push_back((x + y) % 2 ? 255 : 0);
+    ASSERT_TRUE(plateforme::EcritBmp(dossier + "damier.bmp", damier));
+    plateforme::DefinirImageFine(Collection, 2, dossier + "damier.bmp");
+    ASSERT_TRUE(plateforme::InitialiseVideo());
+    ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {2488, 1400, false}));
+    SDL_Window* fenetre = SDL_GetWindowFromID(1);
+    for (Uint32 id = 2; !fenetre && id < 100; ++id) fenetre = SDL_GetWindowFromID(id);
+    ASSERT_NE(fenetre, nullptr);
+    const auto pixel = [&](int x, int y) {
+        SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
+        return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) + y * ecran->pitch + x * 4) &
+               0xFFFFFFu;
+    };
+    for (const bool couverte : {false, true}) {
+        SCOPED_TRACE(couverte ? "sous un texte" : "seule");
+        plateforme::DessineImage(Collection, 1, 0, 0);
+        plateforme::DessineImage(Collection, 2, 100, 100);
+        if (couverte) plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 0}, 150, 180, "Valmorette");
+        plateforme::Presente();
+        EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere());
+        // Inside the card, away from its edges and from the text.
+        for (int y = 220; y < 240; ++y)
+            for (int x = 220; x < 240; ++x) {
+                const std::uint32_t attendu = couverte ? 0x808080u : ((x + y) % 2 ? 0xFFFFFFu : 0u);
+                ASSERT_EQ(pixel(x, y), attendu) << x << ", " << y;
+            }
+    }
     plateforme::FermeFenetre();
     plateforme::TermineVideo();
 }
