@@ -5,7 +5,10 @@
 #include "library/remises.h"
 #include "model/dump.h"
 #include "render/carte_sous_pointeur.h"
+#include "platform/fenetre.h"
+#include "platform/systeme.h"
 #include "model/sens.h"
+#include "tests/compte_allocations.h"
 #include "tests/ecrans_outils.h"
 
 namespace {
@@ -106,6 +109,38 @@ TEST_F(GrandesCartes, UneCarteGlisseeParSonCoinSePoseParLeCoinDeLaCible) {
     EXPECT_EQ(NombreCartes(Emplacements[a].Cartes), avantA - 1);
     EXPECT_EQ(NombreCartes(Emplacements[b].Cartes), avantB + 1);
     EXPECT_EQ(CarteDessus(Emplacements[b].Cartes), 20);
+}
+
+// In a window larger than the surface the cards are made to the window's size once: a card
+// dragged over the enlarged table, once its path has been drawn, makes nothing more.
+TEST_F(GrandesCartes, UneCarteGlisseeDansUneGrandeFenetreNAlloueRien) {
+    ASSERT_TRUE(plateforme::InitialiseVideo());
+    ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", LargeurSurface, HauteurSurface, {1920, 1080, false}));
+    Demarre("Classiques/Solitaire");
+    int p = 0;
+    for (int q = 1; q <= NbPlaces; ++q)
+        if (Emplacements[q].Existe && Emplacements[q].Sens == 3) p = q;
+    const int x = Emplacements[p].LastCartePX + LargeurCarte / 2, y = Emplacements[p].LastCartePY + HauteurCarte / 2;
+    DXMouseMove(x, y);
+    Image();
+    DXMouseMove(x, y);
+    DXMouseDown(0);
+    ASSERT_TRUE(Paquet.EnMain);
+    const auto parcours = [] {
+        for (int i = 0; i < 40; ++i) {
+            DXMouseMove(300 + 11 * i, 250 + 3 * i);
+            DXTimer1Timer();
+            plateforme::AvanceHorloge(10);
+        }
+    };
+    parcours();
+    parcours();
+    const std::size_t avant = test::Allocations();
+    parcours();
+    EXPECT_EQ(test::Allocations() - avant, 0u);
+    DXMouseUp(0);
+    plateforme::FermeFenetre();
+    plateforme::TermineVideo();
 }
 
 TEST_F(GrandesCartes, SansLOptionLaTableEstCelleDuNiveau) {
