@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/remises.h"
+#include "library/sauvegarde.h"
 #include "model/dump.h"
 #include "render/carte_sous_pointeur.h"
 #include "platform/fenetre.h"
@@ -141,6 +142,34 @@ TEST_F(GrandesCartes, UneCarteGlisseeDansUneGrandeFenetreNAlloueRien) {
     DXMouseUp(0);
     plateforme::FermeFenetre();
     plateforme::TermineVideo();
+}
+
+// A game saved enlarged comes back enlarged, whatever the option says now: its places were saved
+// at the size of its cards.
+TEST_F(GrandesCartes, UnePartieEnregistreeAgrandieRevientAgrandie) {
+    Demarre("Classiques/Solitaire");
+    const int largeur = LargeurCarte, hauteur = HauteurCarte;
+    ASSERT_GT(largeur, 71);
+    SauveJeu();
+    std::string nom;
+    for (int i = 1; i <= LignesListeMax && !Listes[9].Items[static_cast<std::size_t>(i)].empty(); ++i)
+        nom = Listes[9].Items[static_cast<std::size_t>(i)];
+    ASSERT_FALSE(nom.empty());
+    Jeu.GrandesCartes = false;
+    Demarre("Classiques/Solitaire");
+    ASSERT_EQ(LargeurCarte, 71);
+    ChargeSauvegarde(nom);
+    EXPECT_EQ(LargeurCarte, largeur);
+    EXPECT_EQ(HauteurCarte, hauteur);
+    Image();
+    int p = 0;
+    for (int q = 1; q <= NbPlaces; ++q)
+        if (Emplacements[q].Existe && Emplacements[q].Sens == 3) p = q;
+    Pointeur.X = Emplacements[p].LastCartePX + LargeurCarte - 4;
+    Pointeur.Y = Emplacements[p].LastCartePY + HauteurCarte - 4;
+    TrouveCarteSousPointeur();
+    EXPECT_EQ(Pointeur.PlaceCarte, p);
+    EXPECT_EQ(Pointeur.PositionCarte, NombreCartes(Emplacements[p].Cartes) - 1);
 }
 
 TEST_F(GrandesCartes, SansLOptionLaTableEstCelleDuNiveau) {
