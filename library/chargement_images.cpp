@@ -107,6 +107,7 @@ void ChargeDos(int n) {
     const std::string chemin = Etat.DossierProgramme + "bitmaps\\back\\" + LigneListe(7, n) + ".bmp";
     plateforme::DefinirTransparence(CollectionDos, 0, true);
     ChargeSiPresent(CollectionDos, 0, chemin);
+    plateforme::DefinirImageFine(CollectionDos, 0, Etat.DossierProgramme + "bitmaps\\back\\grandes\\" + LigneListe(7, n) + ".bmp");
 }
 
 void ChargeTete(const std::string& nom) {

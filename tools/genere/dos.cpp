@@ -18,25 +18,28 @@ float Raie(float v, float pas, float e) {
     return d < e / 2 ? 1.f : 0.f;
 }
 
-Toile Dos(const Motif& motif, Rgb cadre) {
-    Toile t(L, H);
-    Remplit(t, RectangleArrondi(0, 0, L, H, 5.5f), Hex(0xfbfaf5));
-    Remplit(t, Contour(RectangleArrondi(0.5f, 0.5f, L - 0.5f, H - 0.5f, 5), 1.0f), Hex(0x8a8a8a));
-    const Forme panneau = RectangleArrondi(4, 4, L - 4, H - 4, 3);
-    // 4 x 4 supersampled pattern inside the panel.
-    for (int y = 4; y < H - 4; ++y)
-        for (int x = 4; x < L - 4; ++x) {
+// At scale s, for the larger set the game makes to the size of an enlarged table or a large window.
+Toile Dos(const Motif& motif, Rgb cadre, float s) {
+    Toile t(static_cast<int>(L * s), static_cast<int>(H * s));
+    Remplit(t, RectangleArrondi(0, 0, L * s, H * s, 5.5f * s), Hex(0xfbfaf5));
+    Remplit(t, Contour(RectangleArrondi(0.5f * s, 0.5f * s, (L - 0.5f) * s, (H - 0.5f) * s, 5 * s), 1.0f * s), Hex(0x8a8a8a));
+    const Forme panneau = RectangleArrondi(4 * s, 4 * s, (L - 4) * s, (H - 4) * s, 3 * s);
+    // Supersampled pattern inside the panel: 4 x 4 samples a pixel, fewer where pixels are smaller.
+    const int n = s > 1 ? 2 : 4;
+    const float poids = static_cast<float>(n * n);
+    for (int y = static_cast<int>(4 * s); y < static_cast<int>((H - 4) * s); ++y)
+        for (int x = static_cast<int>(4 * s); x < static_cast<int>((L - 4) * s); ++x) {
             Rgb somme;
-            for (int j = 0; j < 4; ++j)
-                for (int i = 0; i < 4; ++i) {
-                    const Rgb c = motif(static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / 4,
-                                        static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / 4);
-                    somme.r += c.r / 16, somme.g += c.g / 16, somme.b += c.b / 16;
+            for (int j = 0; j < n; ++j)
+                for (int i = 0; i < n; ++i) {
+                    const Rgb c = motif((static_cast<float>(x) + (static_cast<float>(i) + 0.5f) / static_cast<float>(n)) / s,
+                                        (static_cast<float>(y) + (static_cast<float>(j) + 0.5f) / static_cast<float>(n)) / s);
+                    somme.r += c.r / poids, somme.g += c.g / poids, somme.b += c.b / poids;
                 }
             const float a = std::clamp(0.5f - panneau.distance(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f), 0.f, 1.f);
             t.Peins(x, y, somme, a);
         }
-    Remplit(t, Contour(panneau, 1.2f), cadre);
+    Remplit(t, Contour(panneau, 1.2f * s), cadre);
     return t;
 }
 
@@ -151,8 +154,11 @@ void GenereDos(Sortie& sortie) {
         {"07 Losanges dorés", Losanges, Hex(0xf6dc8a)},
         {"08 Vagues", Vagues, Hex(0xa8e0dc)},
     };
-    for (const Modele& m : modeles)
-        sortie.BmpCle(std::string("bitmaps/back/") + m.nom + ".bmp", Dos(m.motif, m.cadre), Hex(0x505450));
+    for (const Modele& m : modeles) {
+        sortie.BmpCle(std::string("bitmaps/back/") + m.nom + ".bmp", Dos(m.motif, m.cadre, 1), Hex(0x505450));
+        sortie.BmpCle(std::string("bitmaps/back/grandes/") + m.nom + ".bmp", Dos(m.motif, m.cadre, EchelleGrandesCartes),
+                      Hex(0x505450));
+    }
 }
 
 }  // namespace genere
