@@ -48,19 +48,26 @@ std::vector<std::string> Liste(const std::string& dossier, const std::string& ma
     return noms.value_or(std::vector<std::string>{});
 }
 
-TEST(Installation, FacesOfTheThreeDecksAreKeyedCards) {
+// The faces and the backs, and the same drawn three times larger for large windows and tables.
+TEST(Installation, FacesOfTheThreeDecksAndBacksAreKeyedCards) {
+    std::vector<std::string> cartes;
     for (const std::string dossier : {"bitmaps/cards/", "bitmaps/cards2/", "bitmaps/cards3/"})
-        for (int n = 0; n <= 53; ++n) {
-            const std::string relatif = dossier + std::to_string(n) + ".bmp";
+        for (int n = 0; n <= 53; ++n) cartes.push_back(dossier + "%" + std::to_string(n) + ".bmp");
+    for (const std::string& dos : Liste("bitmaps/back/", "*.bmp")) cartes.push_back("bitmaps/back/%" + dos);
+    ASSERT_GE(cartes.size(), 3u * 54 + 8);
+    for (const int echelle : {1, 3})
+        for (std::string relatif : cartes) {
+            relatif.replace(relatif.find('%'), 1, echelle == 1 ? "" : "grandes/");
             const plateforme::ImageRGB im = Charge(relatif);
-            ASSERT_EQ(im.largeur, 71) << relatif;
-            ASSERT_EQ(im.hauteur, 101) << relatif;
+            ASSERT_EQ(im.largeur, 71 * echelle) << relatif;
+            ASSERT_EQ(im.hauteur, 101 * echelle) << relatif;
             EXPECT_EQ(Lit(im, 0, 0), Bleu) << relatif;
-            EXPECT_EQ(Lit(im, 70, 100), Bleu) << relatif;
-            if (n == 0) continue;  // the marker is a stipple: half of its pixels are the key
+            EXPECT_EQ(Lit(im, im.largeur - 1, im.hauteur - 1), Bleu) << relatif;
+            // The marker is a stipple: half of its pixels are the key.
+            if (relatif.size() >= 6 && relatif.compare(relatif.size() - 6, 6, "/0.bmp") == 0) continue;
             int trous = 0;
-            for (int y = 4; y < 97; ++y)
-                for (int x = 4; x < 67; ++x) trous += Lit(im, x, y) == Bleu;
+            for (int y = 4 * echelle; y < im.hauteur - 4 * echelle; ++y)
+                for (int x = 4 * echelle; x < im.largeur - 4 * echelle; ++x) trous += Lit(im, x, y) == Bleu;
             EXPECT_EQ(trous, 0) << relatif << " would show the table through the card";
         }
 }
