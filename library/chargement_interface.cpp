@@ -72,7 +72,10 @@ void PrechargeFondPartie() {
 
 void ChargeInterface() {
     ChargeCartes(1);
-    for (int n = 0; n < NbSlots; ++n) ChargeImageInterface(CollectionSlots, "Slots", n, false);
+    for (int n = 0; n < NbSlots; ++n) {
+        ChargeImageInterface(CollectionSlots, "Slots", n, false);
+        plateforme::DefinirImageFine(CollectionSlots, n, CheminImageProgramme("Slots\\grandes", n));
+    }
     // The second skin dresses only a first run's title screen: a run that starts without it
     // never reads its pictures.
     for (int n = 0; n < NbImagesInterface; ++n) {

@@ -48,13 +48,19 @@ std::vector<std::string> Liste(const std::string& dossier, const std::string& ma
     return noms.value_or(std::vector<std::string>{});
 }
 
-// The faces and the backs, and the same drawn three times larger for large windows and tables.
+// The faces, the backs and the empty places, and the same drawn three times larger for large
+// windows and tables.
 TEST(Installation, FacesOfTheThreeDecksAndBacksAreKeyedCards) {
     std::vector<std::string> cartes;
     for (const std::string dossier : {"bitmaps/cards/", "bitmaps/cards2/", "bitmaps/cards3/"})
         for (int n = 0; n <= 53; ++n) cartes.push_back(dossier + "%" + std::to_string(n) + ".bmp");
     for (const std::string& dos : Liste("bitmaps/back/", "*.bmp")) cartes.push_back("bitmaps/back/%" + dos);
     ASSERT_GE(cartes.size(), 3u * 54 + 8);
+    // The empty places are keyed cards of the same size, hollow on purpose.
+    for (const int echelle : {1, 3})
+        for (int n = 0; n <= 15; ++n)
+            VerifieTaille("bitmaps/Slots/" + std::string(echelle == 1 ? "" : "grandes/") + std::to_string(n) + ".bmp",
+                          71 * echelle, 101 * echelle);
     for (const int echelle : {1, 3})
         for (std::string relatif : cartes) {
             relatif.replace(relatif.find('%'), 1, echelle == 1 ? "" : "grandes/");
