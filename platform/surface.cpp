@@ -304,6 +304,8 @@ void DessineNettes(std::uint32_t* pixels, int pas, int largeur, int hauteur, con
         if (!liste.nettes[i]) continue;
         const Commande& c = liste.commandes[i];
         const Slot* slot = SlotImage(c.a, c.b);
+        // The slot may have been emptied since the frame was drawn, when the window shows it again.
+        if (!slot || !slot->image) continue;
         const int l = c.sorte == Sorte::Image ? slot->image->w : c.largeur;
         const int h = c.sorte == Sorte::Image ? slot->image->h : c.hauteur;
         // The size follows from the picture's alone, wherever it lies, so that a moving card keeps
