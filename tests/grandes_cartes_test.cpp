@@ -5,10 +5,10 @@
 #include "library/remises.h"
 #include "library/sauvegarde.h"
 #include "model/dump.h"
-#include "render/carte_sous_pointeur.h"
+#include "model/sens.h"
 #include "platform/fenetre.h"
 #include "platform/systeme.h"
-#include "model/sens.h"
+#include "render/carte_sous_pointeur.h"
 #include "tests/compte_allocations.h"
 #include "tests/ecrans_outils.h"
 
