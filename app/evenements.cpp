@@ -10,6 +10,7 @@
 #include "model/score.h"
 #include "model/table.h"
 #include "platform/surface.h"
+#include "screens/ecrans.h"
 
 namespace {
 
@@ -65,6 +66,10 @@ bool TraiteEvenement(const plateforme::Evenement& e) {
             NoteEntree();
             break;
         case Type::Fermeture: FormClose(); return false;
+        case Type::BoutonFermeture:
+            QuitteApresConfirmation();
+            NoteEntree();
+            break;
         case Type::Desactivation:
         case Type::Aucun: break;
     }

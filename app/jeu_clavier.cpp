@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int Tab = 0x09, Entree = 0x0D, Echap = 0x1B, Espace = 0x20;
+constexpr int F1 = 0x70;
 constexpr int Gauche = 0x25, Haut = 0x26, Droite = 0x27, Bas = 0x28;
 constexpr int ToucheA = 'A', ToucheD = 'D', ToucheH = 'H', ToucheN = 'N', ToucheQ = 'Q', ToucheS = 'S', ToucheY = 'Y',
               ToucheZ = 'Z';
@@ -269,6 +270,7 @@ void ToucheDeJeu(int code, unsigned modificateurs, bool saisie) {
     if (ctrl && code == ToucheZ) return BoutonDeLaBarre(RangBarre::Annuler);
     if (ctrl && code == ToucheY) return BoutonDeLaBarre(RangBarre::Refaire);
     if (ctrl && code == ToucheQ) return ActionEcran(EcranQuitter);
+    if (code == F1) return ActionEcran(EcranAide);
     if (saisie || !seule) return;
     switch (code) {
         case Espace: Appuie(); break;

@@ -5,6 +5,7 @@
 
 #include "model/table.h"
 #include "platform/horloge.h"
+#include "render/bulle.h"
 #include "screens/ecrans.h"
 
 namespace {
@@ -52,6 +53,7 @@ BesoinImages ImagesNecessaires() {
     if (Jeu.ImageDepart) delai = std::min(delai, Jusqua(maintenant, Jeu.TickImageDepart, DureeImageDepart));
     if (Etat.Message.Actif) delai = std::min(delai, Jusqua(maintenant, Etat.Message.Debut, DureeMessage));
     if (EtatConseil.ConseilVisible) delai = std::min(delai, Jusqua(maintenant, EtatConseil.Tick, DureeConseil));
+    if (std::uint32_t bulle = 0; BulleAttendue(bulle)) delai = std::min(delai, bulle);
     if (delai == 0) besoin.continu = true;
     else if (delai != UINT32_MAX) besoin.delaiMs = delai;
     return besoin;

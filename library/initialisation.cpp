@@ -22,10 +22,10 @@ struct FormatListe {
     int lignes;
     int largeur;
 };
-// Visible rows and width of lists 1..10: each ends within the frame of the screen that shows it,
-// but the rules', whose lines are wrapped to its width counted in characters.
-constexpr FormatListe FormatsListes[NbListes] = {{11, 105}, {11, 220}, {11, 440}, {5, 150}, {11, 430},
-                                                  {11, 700}, {5, 150},  {5, 200},  {8, 440}, {11, 105}};
+// Visible rows and width of lists 1..11: each ends within the frame of the screen that shows it,
+// but the rules' and the help's, whose lines are cut to their width counted in characters.
+constexpr FormatListe FormatsListes[NbListes] = {{11, 105}, {11, 220}, {11, 440}, {5, 150},  {11, 430}, {11, 700},
+                                                  {5, 150},  {5, 200},  {8, 440},  {11, 105}, {11, 700}};
 
 void InitialiseListes() {
     for (int a = 1; a <= NbListes; ++a) {

@@ -5,12 +5,13 @@
 
 #include "model/table.h"
 #include "model/trace.h"
+#include "platform/encodage.h"
 #include "platform/fichiers.h"
 #include "platform/ini.h"
 
 namespace {
 constexpr int TextesLus = 496;
-constexpr int ListeAide = 6;
+constexpr int ListeAide = 11;
 const std::string FinDeTable = "Rien";
 }  // namespace
 
@@ -45,6 +46,8 @@ void ChargeAide() {
     }
     TListe& aide = Listes[ListeAide];
     std::size_t i = 0;
-    for (; i < lignes->size() && i < static_cast<std::size_t>(LignesListeMax); ++i) aide.Items[i + 1] = (*lignes)[i];
+    // The file is UTF-8, as the system's text files are; the game's texts are Windows-1252.
+    for (; i < lignes->size() && i < static_cast<std::size_t>(LignesListeMax); ++i)
+        aide.Items[i + 1] = plateforme::Utf8VersCp1252((*lignes)[i]);
     if (i > 0) aide.Nombre = static_cast<std::int32_t>(i);
 }

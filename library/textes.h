@@ -3,5 +3,5 @@
 
 // Reads txt\Commentaires.dta into texts 1..496, up to the first missing key.
 void ChargeCommentaires();
-// Puts the lines of aide\aide.txt into the description list (list 6).
+// Puts the lines of aide\aide.txt (UTF-8) into the help list (list 11), which only the next load changes.
 void ChargeAide();

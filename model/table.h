@@ -20,7 +20,7 @@ struct Numerote {
 
 constexpr int NbSabots = 5;
 constexpr int NbPlaces = 36;
-constexpr int NbListes = 10;
+constexpr int NbListes = 11;
 constexpr int LargeurSurface = 1244;
 constexpr int HauteurSurface = 700;
 

@@ -148,7 +148,7 @@ bool EvenementFenetre(const SDL_WindowEvent& w, Evenement& sortie) {
             // The picture may not change for a long while: it is shown at the new size now.
             interne::AfficheDansFenetre(interne::SurfaceDessin());
             return false;
-        case SDL_WINDOWEVENT_CLOSE: sortie.type = Evenement::Type::Fermeture; return true;
+        case SDL_WINDOWEVENT_CLOSE: sortie.type = Evenement::Type::BoutonFermeture; return true;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             if (!active) prochaineImage = Maintenant();
             active = true;
@@ -344,6 +344,8 @@ bool OuvreFenetre(const std::string& titre, int largeurS, int hauteurS, TailleFe
     // The surface is drawn in software; showing it through a (often software) OpenGL context
     // costs far more than a plain framebuffer copy, and recreates the window at start-up.
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    // The close button may be answered with a question: it must not end the program by itself.
+    SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
     largeurSurface = largeurS;
     hauteurSurface = hauteurS;
     int largeur = taille.largeur > 0 ? taille.largeur : largeurS;

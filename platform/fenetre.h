@@ -22,7 +22,8 @@ struct Evenement {
         Relache,       // bouton
         Molette,       // code: notches turned, positive towards the player (down a list)
         Touche,        // code (virtual-key: letters upper case, digits, 8, 13, 32), modificateurs
-        Fermeture,
+        Fermeture,       // the program must end (its own request, or the session's)
+        BoutonFermeture, // the window's close button: the game may ask before it quits
         Activation,
         Desactivation,
         Image,         // the 10 ms frame timer (only while the window is active)

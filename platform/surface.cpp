@@ -14,7 +14,7 @@
 namespace plateforme {
 namespace {
 
-enum class Sorte : std::int32_t { Image, ImageEtiree, ImageTaille, Texte, Rectangle, Ellipse };
+enum class Sorte : std::int32_t { Image, ImageEtiree, ImageTaille, Texte, Rectangle, Ellipse, Aplat };
 
 // Plain 32-bit fields only: no padding, so two frames compare with memcmp.
 struct Commande {
@@ -144,6 +144,12 @@ void ExecuteRectangle(const Commande& c) {
     for (int y = y1; y <= y2; ++y) Point(x1, y, couleur), Point(x2, y, couleur);
 }
 
+void ExecuteAplat(const Commande& c) {
+    SDL_Rect r{std::min(c.x, c.largeur), std::min(c.y, c.hauteur), std::abs(c.largeur - c.x) + 1, std::abs(c.hauteur - c.y) + 1};
+    // SDL's fill keeps within the clip rectangle, as Point does.
+    SDL_FillRect(surface, &r, static_cast<std::uint32_t>(c.d));
+}
+
 // Outline of the ellipse inscribed in the box, swept by columns and by rows so it has no gaps.
 void ExecuteEllipse(const Commande& c) {
     const int x1 = std::min(c.x, c.largeur), x2 = std::max(c.x, c.largeur);
@@ -177,6 +183,7 @@ void Execute(const Commande& c, const Liste& liste) {
         case Sorte::Texte: ExecuteTexte(c, liste); break;
         case Sorte::Rectangle: ExecuteRectangle(c); break;
         case Sorte::Ellipse: ExecuteEllipse(c); break;
+        case Sorte::Aplat: ExecuteAplat(c); break;
     }
 }
 
@@ -205,6 +212,7 @@ SDL_Rect Etendue(const Commande& c, const Liste& liste) {
             break;
         case Sorte::Rectangle:
         case Sorte::Ellipse:
+        case Sorte::Aplat:
             e = {std::min(c.x, c.largeur), std::min(c.y, c.hauteur), std::abs(c.largeur - c.x) + 1, std::abs(c.hauteur - c.y) + 1};
             break;
     }
@@ -377,6 +385,10 @@ void DessineTexte(Police police, int taille, bool gras, Couleur couleur, int x, 
 
 void DessineRectangle(int x1, int y1, int x2, int y2, Couleur stylo) {
     Ajoute({Sorte::Rectangle, x1, y1, x2, y2, 0, 0, 0, static_cast<std::int32_t>(Rgb(stylo))});
+}
+
+void RemplitRectangle(int x1, int y1, int x2, int y2, Couleur couleur) {
+    Ajoute({Sorte::Aplat, x1, y1, x2, y2, 0, 0, 0, static_cast<std::int32_t>(Rgb(couleur))});
 }
 
 void DessineEllipse(int x1, int y1, int x2, int y2, Couleur stylo) {

@@ -30,6 +30,8 @@ void PrepareTextes();
 void DessineTexte(Police police, int taille, bool gras, Couleur couleur, int x, int y, std::string_view texte);
 // Outlines with a one-pixel pen, corners included.
 void DessineRectangle(int x1, int y1, int x2, int y2, Couleur stylo);
+// Fills the box, corners included.
+void RemplitRectangle(int x1, int y1, int x2, int y2, Couleur couleur);
 void DessineEllipse(int x1, int y1, int x2, int y2, Couleur stylo);
 
 // Ends the frame. When the frame's drawing repeats the previous frame's exactly, nothing is

@@ -3,6 +3,7 @@
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/surface.h"
+#include "render/bulle.h"
 #include "render/cibles.h"
 #include "render/couleurs.h"
 #include "render/widgets.h"
@@ -30,7 +31,7 @@ bool* InterrupteurCase(int n) {
 
 void AfficheBouton(int x, int y, int image, bool survol) {
     if (!plateforme::SurfacePrete()) return;
-    if (image < 0 || image >= 62) {
+    if (image < 0 || image >= plateforme::SlotsParCollection) {
         Trace("Demande Affichage Boutton hors limite");
         return;
     }
@@ -65,11 +66,13 @@ void AfficheCase(int n, const std::string& texte) {
     EcritTexte(c.X + 12, c.Y + 4, couleurs::Jaune, texte);
 }
 
-bool Bouton(int x, int y, int image) {
+bool Bouton(int x, int y, int image, std::string_view bulle) {
     NoteCibleEcran(x, y, TailleBouton, TailleBouton);
     const bool survol = SurBouton(x, y);
     AfficheBouton(x, y, image, survol);
-    return survol && Etat.EtatClic == 1;
+    const bool clic = survol && Etat.EtatClic == 1;
+    if (survol) NoteSurvolBulle(x, y, bulle, clic);
+    return clic;
 }
 
 void CaseACocher(int n, int x, int y, const std::string& texte) {

@@ -24,13 +24,15 @@ constexpr int ImageCurseurDefilement = 61;
 constexpr std::uint32_t IntervalleDefilement = 50;
 constexpr int ImageHaut = 11;
 constexpr int ImageBas = 9;
-constexpr int ListeAide = 6;
-constexpr int EcranDescription = 5;  // its list is read-only
+constexpr int ListeRegles = 6;
+constexpr int ListeAide = 11;
 constexpr int LignesParCran = 3;      // rows a notch of the wheel scrolls
 
 int listeSurvolee = 0;  // the list whose box the pointer was over in the last screen pass
 
 bool ListeValide(int a) { return a >= 1 && a <= NbListes; }
+// The rules and the help are texts to read: their rows are not choices.
+bool ListeDeLecture(int a) { return a == ListeRegles || a == ListeAide; }
 
 std::string_view Item(const TListe& l, int indice) {
     if (indice < 0 || indice >= static_cast<int>(l.Items.size())) return {};
@@ -50,7 +52,7 @@ int FinCliquable(const TListe& l, std::string_view item) {
 }  // namespace
 
 int LigneSousPointeur(int a) {
-    if (!ListeValide(a) || Jeu.EcranCourant == EcranDescription) return 0;
+    if (!ListeValide(a) || ListeDeLecture(a)) return 0;
     const TListe& l = Listes[a];
     for (int i = 1; i <= LignesUtiles(l); ++i) {
         const int fin = FinCliquable(l, Item(l, l.Decalage + i));
@@ -83,10 +85,10 @@ void DessineListe(int a) {
         plateforme::Couleur couleur = (i == survol) ? couleurs::Rouge : couleurs::Blanc;
         // A lone blank marks an empty choice; it is never shown as selected.
         if (indice == l.Selection && item != " ") couleur = couleurs::Rouge;
-        if (a == ListeAide) couleur = couleurs::Jaune;
+        if (ListeDeLecture(a)) couleur = couleurs::Jaune;
         const int y = l.Y + HauteurLigne * i;
         const int fin = FinCliquable(l, item);
-        if (fin > 0 && Jeu.EcranCourant != EcranDescription) NoteCibleEcran(l.X + 7, y - 3, fin - l.X - 7, 16, a, indice);
+        if (fin > 0 && !ListeDeLecture(a)) NoteCibleEcran(l.X + 7, y - 3, fin - l.X - 7, 16, a, indice);
         EcritTexteAjuste(l.X, y, couleur, item, LargeurTexteListe(l));
         plateforme::DessineImage(CollectionInterface, ImageMarqueLigne, l.X - 10, y);
     }
@@ -155,6 +157,6 @@ bool ListeChoix(int a, int x, int y) {
 }
 
 void BoutonsDefilement(int a, int xHaut, int yHaut, int xBas, int yBas) {
-    if (Bouton(xHaut, yHaut, ImageHaut)) DefileListe(a, -1);
-    if (Bouton(xBas, yBas, ImageBas)) DefileListe(a, 1);
+    if (Bouton(xHaut, yHaut, ImageHaut, "Monter")) DefileListe(a, -1);
+    if (Bouton(xBas, yBas, ImageBas, "Descendre")) DefileListe(a, 1);
 }

@@ -3,6 +3,7 @@
 #pragma once
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/images.h"
 #include "render/cibles.h"
@@ -26,8 +27,9 @@ void AfficheCase(int n, const std::string& texte);
 
 // The click protocol of the screens: a widget acts when it is under the pointer while the click
 // state is 1; the screen pass ends the click unless a scroll button keeps it alive.
-// Button `image` at (x, y) with its hovered face; true when it is clicked in this pass.
-bool Bouton(int x, int y, int image);
+// Button `image` at (x, y) with its hovered face and its tooltip `bulle` (name, and key in
+// brackets; a text that outlives the frame); true when it is clicked in this pass.
+bool Bouton(int x, int y, int image, std::string_view bulle);
 // Check box n placed at (x, y), hand pointer over it; a click flips its switch.
 void CaseACocher(int n, int x, int y, const std::string& texte);
 

@@ -207,6 +207,8 @@ void ApresConfirmation(std::function<void()> action) {
     Trace("Confirmation demand\xE9" "e avant d'abandonner la partie en cours");
 }
 
+void QuitteApresConfirmation() { ApresConfirmation(Quitte); }
+
 void ActionEcran(int code) {
     switch (code) {
         case 1: OuvreChoixJeu(); break;
@@ -220,6 +222,11 @@ void ActionEcran(int code) {
         case 9:
             BasculeEcran(code);
             if (Jeu.EcranCourant == EcranStatistiques) TraceStatistiques();
+            break;
+        // The help opens over whatever screen is open, and closes as the others do.
+        case 10:
+            Jeu.EcranCourant = Jeu.EcranCourant == EcranAide ? AucunEcran : EcranAide;
+            Trace("Ouverture de l'aide");
             break;
         case 13: AjouteFavori(); break;
         case 17: ApresConfirmation(JoueJeuChoisi); break;

@@ -1,4 +1,6 @@
 // The toolbar along the top edge: screens, undo and redo, hint, and abandon or quit at its end.
+#include <string_view>
+
 #include "library/remises.h"
 #include "library/sauvegarde.h"
 #include "model/conseil.h"
@@ -15,24 +17,26 @@ struct BoutonBarre {
     int x;
     int image;
     void (*action)();
+    std::string_view bulle;  // its name and key, shown when the pointer rests on it
 };
 
 constexpr int YBarre = 5;
 constexpr BoutonBarre Barre[] = {
-    {15, 54, [] { ActionEcran(EcranJoueur); }},
-    {80, 1, [] { ActionEcran(EcranChoixJeu); }},
-    {145, 19, [] { ActionEcran(EcranFavoris); }},
-    {210, 31, [] { ActionEcran(EcranSauvegardes); }},
-    {275, 33, SauveJeu},
-    {340, 3, [] { AvantArriere(0); }},
-    {405, 5, [] { AvantArriere(1); }},
-    {470, 29, Conseil},
-    {535, 17, [] { ActionEcran(EcranDescription); }},
-    {600, 27, [] { ActionEcran(EcranScores); }},
-    {665, 35, [] { ActionEcran(EcranOptions); }},
+    {15, 54, [] { ActionEcran(EcranJoueur); }, "Joueur"},
+    {80, 1, [] { ActionEcran(EcranChoixJeu); }, "Choix du jeu (N)"},
+    {145, 19, [] { ActionEcran(EcranFavoris); }, "Favoris"},
+    {210, 31, [] { ActionEcran(EcranSauvegardes); }, "Parties enregistr\xE9" "es"},
+    {275, 33, SauveJeu, "Enregistrer la partie"},
+    {340, 3, [] { AvantArriere(0); }, "Annuler (Ctrl+Z)"},
+    {405, 5, [] { AvantArriere(1); }, "Refaire (Ctrl+Y)"},
+    {470, 29, Conseil, "Conseil (H)"},
+    {535, 17, [] { ActionEcran(EcranDescription); }, "R\xE8gles du jeu"},
+    {600, 27, [] { ActionEcran(EcranScores); }, "Scores"},
+    {665, 35, [] { ActionEcran(EcranOptions); }, "Options"},
     // Past the abandon button, so that the buttons of old stay where players know them.
-    {795, 37, [] { ActionEcran(EcranDonne); }},
-    {860, 25, [] { ActionEcran(EcranStatistiques); }},
+    {795, 37, [] { ActionEcran(EcranDonne); }, "Donne (D)"},
+    {860, 25, [] { ActionEcran(EcranStatistiques); }, "Statistiques (S)"},
+    {925, 62, [] { ActionEcran(EcranAide); }, "Aide (F1)"},
 };
 constexpr int XFin = 730;
 constexpr int ImageAbandon = 52;
@@ -59,10 +63,10 @@ bool PartieAbandonnable() {
 
 void DessineBarreOutils() {
     for (const BoutonBarre& b : Barre)
-        if (Bouton(b.x, YBarre, b.image)) b.action();
+        if (Bouton(b.x, YBarre, b.image, b.bulle)) b.action();
     if (PartieAbandonnable()) {
-        if (Bouton(XFin, YBarre, ImageAbandon)) ApresConfirmation(Abandonne);
-    } else if (Bouton(XFin, YBarre, ImageQuitter)) {
+        if (Bouton(XFin, YBarre, ImageAbandon, "Abandonner la partie")) ApresConfirmation(Abandonne);
+    } else if (Bouton(XFin, YBarre, ImageQuitter, "Quitter (Ctrl+Q)")) {
         ActionEcran(EcranQuitter);
     }
 }

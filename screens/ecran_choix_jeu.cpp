@@ -34,7 +34,7 @@ void DessineEcranChoixJeu() {
     const bool jeu = Choisi(ListeJeux);
     const bool duree = Choisi(ListeDurees);
     const int categorie = Listes[ListeCategories].Selection;
-    if (jeu && duree && categorie > CategorieVoyage && Bouton(470, 420, 23)) ActionEcran(13);
-    if (jeu && (duree || categorie == CategorieVoyage) && Bouton(530, 420, 21) && !Jeu.DonneEnCours) ActionEcran(17);
-    if (Bouton(590, 420, 7)) Jeu.EcranCourant = AucunEcran;
+    if (jeu && duree && categorie > CategorieVoyage && Bouton(470, 420, 23, "Ajouter aux favoris")) ActionEcran(13);
+    if (jeu && (duree || categorie == CategorieVoyage) && Bouton(530, 420, 21, "Jouer") && !Jeu.DonneEnCours) ActionEcran(17);
+    if (Bouton(590, 420, 7, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
 }

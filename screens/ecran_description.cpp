@@ -8,6 +8,7 @@
 
 namespace {
 constexpr int ListeDescription = 6;
+constexpr int ListeAide = 11;
 }
 
 void DessineEcranDescription() {
@@ -17,7 +18,9 @@ void DessineEcranDescription() {
     titre += ' ';
     titre += Jeu.NomPartie;
     CadreEcran(titre);
-    ListeChoix(ListeDescription, 210, 180);
-    BoutonsDefilement(ListeDescription, 145, 180, 145, 380);
-    if (Bouton(570, 420, 7)) ActionEcran(33);
+    // Without a game there are no rules to read: the help stands in for them.
+    const int liste = Jeu.NomPartie.empty() ? ListeAide : ListeDescription;
+    ListeChoix(liste, 210, 180);
+    BoutonsDefilement(liste, 145, 180, 145, 380);
+    if (Bouton(570, 420, 7, "Fermer (\xC9" "chap)")) ActionEcran(33);
 }

@@ -34,15 +34,15 @@ void DessineEcranDonne() {
         // status line under the screen.
         EcritTexte(150, 170, couleurs::Rouge, Tx(246));
     }
-    if (Bouton(140, 195, ImageJouer)) ApresConfirmation(RejoueDonne);
+    if (Bouton(140, 195, ImageJouer, "Rejouer cette donne")) ApresConfirmation(RejoueDonne);
     EcritTexte(200, 212, couleurs::Jaune, Tx(240));
 
     EcritTexte(150, 275, couleurs::Jaune, Tx(243));
     ligne.assign(Etat.Donne.Saisie);
     ligne += Etat.PhaseClignotement ? '-' : ' ';
     EcritTexte(150, 295, couleurs::Blanc, ligne);
-    if (Bouton(140, 320, ImageJouer)) ApresConfirmation(JoueDonneSaisie);
+    if (Bouton(140, 320, ImageJouer, "Jouer la donne (Entr\xE9" "e)")) ApresConfirmation(JoueDonneSaisie);
     EcritTexte(200, 337, couleurs::Jaune, Tx(244));
 
-    if (Bouton(570, 410, ImageFermer)) ActionEcran(33);
+    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(33);
 }

@@ -15,8 +15,8 @@ void DessineEcranFavoris() {
     ListeChoix(ListeFavoris, 200, 180);
     BoutonsDefilement(ListeFavoris, 140, 178, 140, 385);
     if (Listes[ListeFavoris].Selection > 0) {
-        if (Bouton(470, 410, 39)) ActionEcran(23);
-        if (Bouton(530, 410, 21)) ActionEcran(24);
+        if (Bouton(470, 410, 39, "Retirer des favoris")) ActionEcran(23);
+        if (Bouton(530, 410, 21, "Jouer")) ActionEcran(24);
     }
-    if (Bouton(590, 410, 7)) Jeu.EcranCourant = AucunEcran;
+    if (Bouton(590, 410, 7, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
 }

@@ -30,7 +30,7 @@ void DessineEcranJoueur() {
     AfficheTete(400, 200, 90);
     EcritTexte(190, 165, couleurs::Jaune, Tx(79));
     // The heads that ship with the game cannot be deleted, however many there are.
-    if (Listes[ListeDesTetes].Selection > Etat.TetesLivrees && Bouton(570, 260, 43)) SupprimeTete();
+    if (Listes[ListeDesTetes].Selection > Etat.TetesLivrees && Bouton(570, 260, 43, "Supprimer la t\xEAte")) SupprimeTete();
 
     EcritTexte(190, 330, couleurs::Jaune, Tx(80));
     static std::string nom;  // reused: the blinking line costs no allocation once grown
@@ -38,11 +38,11 @@ void DessineEcranJoueur() {
     nom += Etat.PhaseClignotement ? '-' : ' ';
     EcritTexte(190, 350, couleurs::Blanc, nom);
 
-    if (Bouton(140, 380, 57)) ImportePhoto(1);
+    if (Bouton(140, 380, 57, "Importer une photo")) ImportePhoto(1);
     EcritTexte(190, 400, couleurs::Jaune, Tx(81));
-    if (Bouton(140, 435, 57)) ImportePhoto(2);
+    if (Bouton(140, 435, 57, "Importer une photo")) ImportePhoto(2);
     EcritTexte(190, 455, couleurs::Jaune, Tx(82));
-    if (Bouton(570, 435, 7)) {
+    if (Bouton(570, 435, 7, "Fermer (\xC9" "chap)")) {
         Jeu.NomJoueur = Jeu.NomEnSaisie;
         Jeu.EcranCourant = AucunEcran;
     }

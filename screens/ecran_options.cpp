@@ -38,5 +38,5 @@ void DessineEcranOptions() {
     CaseACocher(3, 160, 390, Tx(75));
     CaseACocher(4, 160, 365, Tx(261));
     CaseACocher(5, 160, 340, Tx(265));
-    if (Bouton(600, 410, 7)) ActionEcran(33);
+    if (Bouton(600, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(33);
 }

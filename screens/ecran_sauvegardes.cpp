@@ -22,14 +22,14 @@ void DessineEcranSauvegardes() {
     BoutonsDefilement(ListeSauvegardes, 140, 180, 140, 330);
     if (Listes[ListeSauvegardes].Selection > 0) {
         // A file that cannot be deleted keeps its line.
-        if (Bouton(450, 410, 43) && SupprimeFichierUtilisateur("SAVE", ElementChoisi(ListeSauvegardes), ".sav")) {
+        if (Bouton(450, 410, 43, "Supprimer cette partie") && SupprimeFichierUtilisateur("SAVE", ElementChoisi(ListeSauvegardes), ".sav")) {
             AfficheMessage(2, 550, Tx(58));
             SupprimeElement(ListeSauvegardes);
         }
-        if (Bouton(510, 410, 31)) {
+        if (Bouton(510, 410, 31, "Charger cette partie")) {
             Jeu.EcranCourant = AucunEcran;
             ApresConfirmation([nom = ElementChoisi(ListeSauvegardes)] { ChargeSauvegarde(nom); });
         }
     }
-    if (Bouton(570, 410, 7)) Jeu.EcranCourant = AucunEcran;
+    if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
 }

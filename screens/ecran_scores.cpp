@@ -13,9 +13,9 @@ void DessineEcranScores() {
     CadreEcran(Tx(76));
     ListeChoix(ListeScores, 210, 170);
     BoutonsDefilement(ListeScores, 140, 170, 140, 370);
-    if (Bouton(570, 410, 7)) ActionEcran(33);
-    if (Bouton(510, 410, 43)) SupprimeElement(ListeScores);
-    if (Bouton(450, 410, 47)) {
+    if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(33);
+    if (Bouton(510, 410, 43, "Supprimer ce score")) SupprimeElement(ListeScores);
+    if (Bouton(450, 410, 47, "Effacer tous les scores")) {
         VideListe(ListeScores);
         Listes[ListeScores].Selection = -1;
     }

@@ -124,9 +124,9 @@ void DessineEcranStatistiques() {
     EcritTexte(XLibelle, YBasGraphique - HauteurGraphique - 20, couleurs::Jaune, Tx(260));
     Graphique();
     if (Etat.StatistiquesRefusees) EcritTexte(XLibelle, 415, couleurs::Rouge, Tx(248));
-    if (duJeu && Bouton(510, 410, ImageRemiseAZero)) {
+    if (duJeu && Bouton(510, 410, ImageRemiseAZero, "Remettre \xE0 z\xE9ro les statistiques de ce jeu")) {
         RemetAZeroStatistiquesJeu(Etat.Donne.NomJeu);
         AfficheMessage(2, 550, Tx(259));
     }
-    if (Bouton(570, 410, ImageFermer)) ActionEcran(33);
+    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(33);
 }

@@ -14,6 +14,7 @@ enum Ecran : int {
     EcranSauvegardes = 7,
     EcranDonne = 8,
     EcranStatistiques = 9,
+    EcranAide = 10,
     EcranQuitter = 100,
 };
 
@@ -34,8 +35,12 @@ void JoueDonneSaisie();
 // the confirmation screen asks Â« Abandonner la partie en cours ? Â» and a yes runs it.
 void ApresConfirmation(std::function<void()> action);
 
+// The window's close button: the program ends, after a yes to « Abandonner la partie en cours ? »
+// when a game with moves would be lost.
+void QuitteApresConfirmation();
+
 // Toolbar buttons the keyboard presses by name, by their rank along the bar.
-enum class RangBarre : int { ChoixJeu = 1, Annuler = 5, Refaire = 6, Conseil = 7, Donne = 11, Statistiques = 12 };
+enum class RangBarre : int { ChoixJeu = 1, Annuler = 5, Refaire = 6, Conseil = 7, Donne = 11, Statistiques = 12, Aide = 13 };
 // The middle of that toolbar button, in surface pixels.
 void CentreBoutonBarre(RangBarre b, int& x, int& y);
 // Whether the pointer lies on a toolbar button: a press there belongs to the screens.

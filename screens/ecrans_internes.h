@@ -12,6 +12,7 @@ void DessineEcranSauvegardes();
 void DessineEcranQuitter();
 void DessineEcranDonne();
 void DessineEcranStatistiques();
+void DessineEcranAide();
 void DessineBarreOutils();
 
 // The window of screens 1..7: its frame and its centred title.

@@ -2,6 +2,7 @@
 #include "screens/ecrans.h"
 
 #include "model/table.h"
+#include "render/bulle.h"
 #include "render/cibles.h"
 #include "render/widgets.h"
 #include "screens/ecrans_internes.h"
@@ -24,6 +25,7 @@ constexpr EcranDessine Ecrans[] = {
     {EcranQuitter, DessineEcranQuitter},
     {EcranDonne, DessineEcranDonne},
     {EcranStatistiques, DessineEcranStatistiques},
+    {EcranAide, DessineEcranAide},
 };
 
 }  // namespace
@@ -42,6 +44,7 @@ void GereEcran(int n) {
         if (e.numero == n) e.dessine();
     // The toolbar is drawn last: it lies over the open screen and the table.
     DessineBarreOutils();
+    DessineBulle();
     if (Jeu.SurWidget) Jeu.FormeCurseur = CurseurMain;
     if (Etat.EtatClic == 1 && !Etat.DefilementDemande) Etat.EtatClic = 0;
 }

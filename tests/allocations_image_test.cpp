@@ -4,6 +4,7 @@
 #include "library/listes.h"
 #include "library/partie.h"
 #include "library/remises.h"
+#include "model/trace.h"
 #include "screens/ecrans.h"
 #include "tests/compte_allocations.h"
 #include "tests/ecrans_outils.h"
@@ -70,6 +71,13 @@ TEST_F(AllocationsImage, AucuneDansUneImageStable) {
         }
         EXPECT_EQ(AllocationsDe(20), 0u);
     }
+
+    // Nor does a button's tooltip, once the pointer has rested there long enough to show it.
+    Jeu.EcranCourant = AucunEcran;
+    DXMouseMove(test::BoutonBarre(340), test::YBarre);
+    AllocationsDe(60);
+    ASSERT_TRUE(TraceContient("Bulle : Annuler (Ctrl+Z)"));
+    EXPECT_EQ(AllocationsDe(20), 0u);
 }
 
 }  // namespace

@@ -65,7 +65,7 @@ TEST_F(BibliothequeInstallee, LeDemarrageTrouveTout) {
         EXPECT_NE(Listes[4].Items[static_cast<std::size_t>(i)], "00000");
     }
     EXPECT_TRUE(plateforme::ImageChargee(CollectionDos, 0));
-    EXPECT_GT(CompteListe(6), 20);  // the help text
+    EXPECT_GT(CompteListe(11), 20);  // the help text
 }
 
 TEST_F(BibliothequeInstallee, LesVoyagesPortentLesNomsDesTextes40A49) {

@@ -13,9 +13,11 @@
 #include "library/remises.h"
 #include "model/dump.h"
 #include "model/trace.h"
+#include "platform/encodage.h"
 #include "platform/fenetre.h"
 #include "render/cibles.h"
 #include "render/couleurs.h"
+#include "render/texte_ajuste.h"
 #include "render/texte_vue.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
@@ -26,7 +28,9 @@
 namespace {
 
 constexpr int XJoueur = 15, XChoix = 80, XFavoris = 145, XSauvegardes = 210, XDescription = 535, XScores = 600,
-              XOptions = 665, XFin = 730;
+              XOptions = 665, XFin = 730, XAide = 925;
+constexpr int ListeAide = 11;
+constexpr int F1 = 0x70;
 
 class Ecrans : public test::TestEcrans {
 protected:
@@ -338,8 +342,8 @@ TEST_F(Ecrans, LaDescriptionNeSeSelectionneNiNeRougitJamais) {
 TEST_F(Ecrans, LaFinDeLAideSeLitMalgreSesLignesVides) {
     int derniere = 0;
     for (int i = 1; i <= LignesListeMax; ++i)
-        if (!Listes[6].Items[static_cast<std::size_t>(i)].empty()) derniere = i;
-    ASSERT_LT(CompteListe(6), derniere);
+        if (!Listes[ListeAide].Items[static_cast<std::size_t>(i)].empty()) derniere = i;
+    ASSERT_LT(CompteListe(ListeAide), derniere);
     const std::function<void()> defile[] = {
         [&] {
             DXMouseMove(145 + 24, 380 + 24);
@@ -349,16 +353,90 @@ TEST_F(Ecrans, LaFinDeLAideSeLitMalgreSesLignesVides) {
             DXMouseUp(0);
             Image();
         },
-        [&] { Clique(Listes[6].X + 2, Listes[6].Y + Listes[6].Lignes * 20 + 20); },
+        [&] { Clique(Listes[ListeAide].X + 2, Listes[ListeAide].Y + Listes[ListeAide].Lignes * 20 + 20); },
     };
     for (const auto& d : defile) {
-        CliqueBarre(XDescription);
-        ASSERT_EQ(Jeu.EcranCourant, EcranDescription);
-        Listes[6].Decalage = 0;
+        CliqueBarre(XAide);
+        ASSERT_EQ(Jeu.EcranCourant, EcranAide);
+        Listes[ListeAide].Decalage = 0;
         d();
-        EXPECT_EQ(Listes[6].Decalage + Listes[6].Lignes, derniere);
-        CliqueBarre(XDescription);
+        EXPECT_EQ(Listes[ListeAide].Decalage + Listes[ListeAide].Lignes, derniere);
+        CliqueBarre(XAide);
     }
+}
+
+// F1 and the toolbar's last button open the help over the table or over any screen, during a
+// game as before one: a deal leaves it whole.
+TEST_F(Ecrans, LAideSOuvreAToutMomentEtUneDonneNeLaVidePas) {
+    const std::string premiere = Listes[ListeAide].Items[1];
+    const int lignes = CompteListe(ListeAide);
+    ASSERT_GT(lignes, 100);
+    const auto ouverte = [&] {
+        Image();
+        return Jeu.EcranCourant == EcranAide &&
+               test::CompteCouleur(210, 192, 600, 212, couleurs::Jaune) > 0;  // its first line shows
+    };
+    FormKeyDown(F1, 0);
+    EXPECT_TRUE(ouverte());
+    FormKeyDown(F1, 0);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+    CliqueBarre(XAide);
+    EXPECT_TRUE(ouverte());
+    CliqueBarre(XAide);
+    EXPECT_EQ(Jeu.EcranCourant, AucunEcran);
+
+    ChoisitJeu(Indice(1, "CLASSIQUES"), Indice(2, "Solitaire"), 4);
+    FormKeyDown(F1, 0);
+    EXPECT_TRUE(ouverte());
+    FormKeyDown(F1, 0);
+    ChoisitJeu(Indice(1, "CLASSIQUES"), Indice(2, "Solitaire"), 4);
+    Clique(554, 444);
+    ASSERT_EQ(Jeu.NomPartie, "Solitaire");
+    FinitDonne();
+    EXPECT_EQ(CompteListe(ListeAide), lignes);
+    EXPECT_EQ(Listes[ListeAide].Items[1], premiere);
+    // Typing a deal number does not swallow it.
+    CliqueBarre(795);
+    ASSERT_EQ(Jeu.EcranCourant, EcranDonne);
+    FormKeyDown(F1, 0);
+    EXPECT_TRUE(ouverte());
+    // The rules of the game stay the game's.
+    FormKeyDown(F1, 0);
+    CliqueBarre(XDescription);
+    ASSERT_EQ(Jeu.EcranCourant, EcranDescription);
+    EXPECT_NE(Listes[6].Items[1], premiere);
+}
+
+// The help shipped names every toolbar button, explains each family and the words of the game,
+// fits its frame, and writes French as it is printed: a non-breaking space before « : ; ! ? » and
+// inside the quotes.
+TEST_F(Ecrans, LAideNommeChaqueBoutonChaqueFamilleEtSesMots) {
+    std::string tout;
+    for (int i = 1; i <= CompteListe(ListeAide); ++i) {
+        const std::string& ligne = Listes[ListeAide].Items[static_cast<std::size_t>(i)];
+        SCOPED_TRACE(plateforme::Cp1252VersUtf8(ligne));
+        tout += ligne + '\n';
+        // The list's text runs from x + 10 to the inner edge of the screen's frame.
+        EXPECT_FALSE(AjusteTexte(ligne, 650 - 220).coupe);
+        for (std::size_t k = 0; k < ligne.size(); ++k) {
+            const char c = ligne[k];
+            if (c == ':' || c == ';' || c == '!' || c == '?' || c == '\xBB') {
+                EXPECT_TRUE(k > 0 && ligne[k - 1] == '\xA0') << "avant " << k;
+            }
+            if (c == '\xAB') {
+                EXPECT_TRUE(k + 1 < ligne.size() && ligne[k + 1] == '\xA0') << "apr\xE8s " << k;
+            }
+        }
+    }
+    const char* attendus[] = {"Joueur", "Choix du jeu", "Favoris", "Parties enregistr\xE9" "es", "Enregistrer la partie",
+                              "Annuler", "Refaire", "Conseil", "R\xE8gles du jeu", "Scores", "Options",
+                              "Abandonner la partie", "quitter", "Donne", "Statistiques", "Aide (F1)",
+                              // the families, and what is their own
+                              "Araign\xE9" "e", "rang\xE9" "e", "Pyramide", "13", "FreeCell", "cellules", "M\xE9moires",
+                              "Sommes", "total",
+                              // the glossary
+                              "Talon\xA0:", "D\xE9" "fausse\xA0:", "Fondation\xA0:", "Colonne\xA0:", "Cellule\xA0:"};
+    for (const char* mot : attendus) EXPECT_NE(tout.find(mot), std::string::npos) << plateforme::Cp1252VersUtf8(mot);
 }
 
 // A game file of a family no rule plays is refused before anything changes, whether it comes from

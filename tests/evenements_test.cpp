@@ -1,6 +1,7 @@
 // The event loop's routing: timers, keys, activation and closing reach their handlers.
 #include "app/evenements.h"
 #include "outils_test.h"
+#include "platform/fenetre.h"
 
 namespace {
 
@@ -43,6 +44,12 @@ TEST_F(Evenements, ClignotementToucheEtFermeture) {
     EXPECT_EQ(Pointeur.Y, 123);
 
     EXPECT_TRUE(TraiteEvenement(Ev(Type::Desactivation)));
+    // Without a game to lose, the window's close button ends the program at once, through the
+    // same request as a yes on the quit screen.
+    plateforme::FermeFenetre();
+    EXPECT_TRUE(TraiteEvenement(Ev(Type::BoutonFermeture)));
+    EXPECT_TRUE(plateforme::FermetureDemandee());
+    plateforme::FermeFenetre();
     EXPECT_FALSE(TraiteEvenement(Ev(Type::Fermeture)));
 }
 

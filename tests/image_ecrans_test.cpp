@@ -40,9 +40,9 @@ const CasEcran Cas[] = {
     {EcranSauvegardes, 64, 76, 666, 508, 220, 205}, {EcranQuitter, 244, 182, 556, 418, 314, 351},
 };
 
-// Visible rows and width of lists 1..10, as the start-up sets them.
-constexpr std::pair<int, int> FormatsListes[NbListes] = {{11, 105}, {11, 220}, {11, 440}, {5, 150}, {11, 430},
-                                                          {11, 700}, {5, 150},  {5, 200},  {8, 440}, {11, 105}};
+// Visible rows and width of lists 1..11, as the start-up sets them.
+constexpr std::pair<int, int> FormatsListes[NbListes] = {{11, 105}, {11, 220}, {11, 440}, {5, 150},  {11, 430}, {11, 700},
+                                                          {5, 150},  {5, 200},  {8, 440},  {11, 105}, {11, 700}};
 
 void Remplit(int a, std::initializer_list<const char*> lignes) {
     Listes[a].Lignes = FormatsListes[a - 1].first;

@@ -67,16 +67,16 @@ TEST_F(Initialisation, UnPremierLancementPrepareToutesLesListes) {
     EXPECT_EQ(Listes[4].Items[5], "Foret");
     EXPECT_EQ(Listes[8].Items[2], "Petit Loup");
 
-    // The help text waits in the description list until the first game.
-    EXPECT_EQ(Listes[6].Items[1], "Bienvenue");
-    EXPECT_EQ(Listes[6].Items[2], Utf8VersCp1252("Deuxième ligne"));
+    // The help has its own list, in the game's encoding whatever the file's.
+    EXPECT_EQ(Listes[11].Items[1], "Bienvenue");
+    EXPECT_EQ(Listes[11].Items[2], Utf8VersCp1252("Deuxième ligne"));
 
     struct Format {
         int liste, lignes, largeur;
     };
     for (const Format f : {Format{1, 11, 105}, Format{2, 11, 220}, Format{3, 11, 440}, Format{4, 5, 150},
                            Format{5, 11, 430}, Format{6, 11, 700}, Format{7, 5, 150}, Format{8, 5, 200},
-                           Format{9, 8, 440}, Format{10, 11, 105}}) {
+                           Format{9, 8, 440}, Format{10, 11, 105}, Format{11, 11, 700}}) {
         EXPECT_EQ(Listes[f.liste].Lignes, f.lignes) << f.liste;
         EXPECT_EQ(Listes[f.liste].Largeur, f.largeur) << f.liste;
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/clavier.h"
+#include "app/evenements.h"
 #include "library/listes.h"
 #include "model/dump.h"
 #include "model/historique.h"
@@ -119,6 +120,12 @@ TEST_F(PartieEcrans, UnePartieEntameeNeSePerdPasSansQuestion) {
     };
     const Cas cas[] = {
         {"Ctrl+Q", [&] { FormKeyDown('Q', plateforme::ModCtrl); Image(); },
+         [&] { EXPECT_TRUE(plateforme::FermetureDemandee()); }},
+        {"bouton de fermeture de la fenetre",
+         [&] {
+             TraiteEvenement(plateforme::Evenement{plateforme::Evenement::Type::BoutonFermeture});
+             Image();
+         },
          [&] { EXPECT_TRUE(plateforme::FermetureDemandee()); }},
         {"drapeau", [&] { CliqueBarre(730); }, [&] { EXPECT_TRUE(Jeu.TempsDepasse); }},
         {"autre jeu", [&] { joue("Golf"); }, [&] { EXPECT_EQ(Jeu.NomPartie, "Golf"); }},

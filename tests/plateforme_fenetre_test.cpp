@@ -74,6 +74,13 @@ TEST(PlateformeFenetre, EvenementsEtMinuteries) {
     EXPECT_TRUE(image);
     EXPECT_TRUE(clignotement);
 
+    // The close button is the game's to answer: it may ask first, so it does not end the program.
+    SDL_Event bouton{};
+    bouton.type = SDL_WINDOWEVENT;
+    bouton.window.event = SDL_WINDOWEVENT_CLOSE;
+    SDL_PushEvent(&bouton);
+    EXPECT_EQ(EvenementEntree().type, Type::BoutonFermeture);
+
     SDL_Event fermeture{};
     fermeture.type = SDL_QUIT;
     SDL_PushEvent(&fermeture);

@@ -7,6 +7,7 @@
 #include "app/repos.h"
 #include "ecrans_outils.h"
 #include "library/voyage.h"
+#include "model/trace.h"
 #include "platform/fenetre.h"
 #include "screens/ecrans.h"
 
@@ -174,5 +175,63 @@ INSTANTIATE_TEST_SUITE_P(Repos, FinEtape,
                                            CasFinEtape{"AbandonVersLaCarte", true, 500, true},
                                            CasFinEtape{"AbandonSansArgent", true, 0, false}),
                          [](const ::testing::TestParamInfo<CasFinEtape>& i) { return std::string(i.param.nom); });
+
+// Resting on a button names it, with its key, after half a second: one frame is redrawn when the
+// tooltip appears and none after, however long the pointer rests.
+TEST_F(Repos, UnBoutonDitSonNomEtSaToucheApresUneDemiSeconde) {
+    struct Cas {
+        int x;
+        const char* texte;
+    };
+    const Cas cas[] = {{15, "Joueur"},
+                       {80, "Choix du jeu (N)"},
+                       {145, "Favoris"},
+                       {210, "Parties enregistr\xE9" "es"},
+                       {275, "Enregistrer la partie"},
+                       {340, "Annuler (Ctrl+Z)"},
+                       {405, "Refaire (Ctrl+Y)"},
+                       {470, "Conseil (H)"},
+                       {535, "R\xE8gles du jeu"},
+                       {600, "Scores"},
+                       {665, "Options"},
+                       {730, "Quitter (Ctrl+Q)"},
+                       {795, "Donne (D)"},
+                       {860, "Statistiques (S)"}};
+    constexpr std::uint32_t FondBulle = 0x282828;
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.texte);
+        Evenement(Type::Deplacement, 600, 400);
+        Attend(100);
+        VideTrace();
+        Evenement(Type::Deplacement, test::BoutonBarre(c.x), test::YBarre);
+        Attend(100);
+        imagesChangees = 0;
+        Attend(380);
+        EXPECT_EQ(imagesChangees, 0);
+        EXPECT_FALSE(TraceContient("Bulle"));
+        Attend(40);
+        EXPECT_EQ(imagesChangees, 1);
+        EXPECT_TRUE(TraceContient(std::string("Bulle : ") + c.texte));
+        EXPECT_EQ(plateforme::PixelSurface(c.x + 1, 5 + 48 + 3), FondBulle);
+        imagesChangees = 0;
+        Attend(2000);
+        EXPECT_EQ(imagesChangees, 0);
+        EXPECT_TRUE(ImageAJour());
+    }
+
+    // A press hides it until the pointer leaves; a screen's buttons have theirs too.
+    Clic(test::BoutonBarre(80), test::YBarre);
+    ASSERT_EQ(Jeu.EcranCourant, EcranChoixJeu);
+    Attend(1000);
+    EXPECT_NE(plateforme::PixelSurface(81, 5 + 48 + 3), FondBulle);
+    VideTrace();
+    Evenement(Type::Deplacement, 590 + 24, 420 + 24);
+    Attend(600);
+    EXPECT_TRUE(TraceContient("Bulle : Fermer (\xC9" "chap)"));
+    Evenement(Type::Deplacement, 600, 300);
+    Attend(100);
+    EXPECT_NE(plateforme::PixelSurface(591, 420 + 48 + 3), FondBulle);
+    EXPECT_TRUE(ImageAJour());
+}
 
 }  // namespace

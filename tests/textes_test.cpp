@@ -78,30 +78,30 @@ TEST_F(Textes, LeFichierLivreDonneChaqueTexteUtilise) {
     for (int n : {85, 86}) EXPECT_EQ(Tx(n).find_first_of("\\/:*?\"<>|"), std::string::npos) << n;
 }
 
-TEST_F(Textes, LAideRemplitLaListe6JusquA899Lignes) {
+TEST_F(Textes, LAideRemplitSaListeJusquA899Lignes) {
     std::string contenu;
     for (int i = 0; i < 1000; ++i) contenu += "ligne " + std::to_string(i) + "\r\n";
     test::EcritFichier(programme + "aide/aide.txt", contenu);
     ChargeAide();
     EXPECT_TRUE(TraceContient("charge aide " + programme + "aide\\aide.txt"));
-    EXPECT_EQ(Listes[6].Items[1], "ligne 0");
-    EXPECT_EQ(Listes[6].Items[899], "ligne 898");
-    EXPECT_EQ(Listes[6].Items[900], "");
-    EXPECT_EQ(Listes[6].Items[0], "");
+    EXPECT_EQ(Listes[11].Items[1], "ligne 0");
+    EXPECT_EQ(Listes[11].Items[899], "ligne 898");
+    EXPECT_EQ(Listes[11].Items[900], "");
+    EXPECT_EQ(Listes[11].Items[0], "");
 }
 
 TEST_F(Textes, UneAideAbsenteLaisseLaListeVide) {
     ChargeAide();
     EXPECT_TRUE(TraceContient(plateforme::Utf8VersCp1252("Fichier Aide Non trouvé")));
-    EXPECT_EQ(Listes[6].Items[1], "");
+    EXPECT_EQ(Listes[11].Items[1], "");
 }
 
 TEST_F(Textes, LAideLivreeTientDansLaLargeurDeLaListe) {
     Etat.DossierProgramme = test::DossierSources() + "data/";
     ChargeAide();
-    ASSERT_GT(CompteListe(6), 40);
+    ASSERT_GT(CompteListe(11), 40);
     // A row of the 700-pixel list shows 700 div 11 characters.
-    for (int i = 1; i <= LignesListeMax; ++i) EXPECT_LE(Listes[6].Items[i].size(), 63u) << Listes[6].Items[i];
+    for (int i = 1; i <= LignesListeMax; ++i) EXPECT_LE(Listes[11].Items[i].size(), 63u) << Listes[11].Items[i];
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ TEST_F(Widgets, BoutonSelonHabillageEtSurvol) {
         EXPECT_EQ(PixelSurface(10, 10), c.attendu) << c.habillage << c.survol;
     }
     Jeu.Habillage = 1;
-    AfficheBouton(10, 10, 62, false);
+    AfficheBouton(10, 10, 64, false);
     EXPECT_TRUE(TraceContient("Demande Affichage Boutton hors limite"));
 
     Charge(CollectionInterface, 45, 20, 20, {45, 0, 0});
@@ -141,9 +141,13 @@ TEST_F(Widgets, LargeurCliquableDUneLigne) {
     l.Decalage = 1;  // rows now show items 2, 3, ...
     Pointe(200, 125);
     EXPECT_EQ(LigneSousPointeur(2), 1);
-    Jeu.EcranCourant = 5;  // the description screen's list is read-only
-    EXPECT_EQ(LigneSousPointeur(2), 0);
-    DessineListe(11);
+    // The rules and the help are texts to read: their rows answer no pointer.
+    for (int lecture : {6, 11}) {
+        Liste(lecture, {"abc"});
+        Pointe(120, 125);
+        EXPECT_EQ(LigneSousPointeur(lecture), 0) << lecture;
+    }
+    DessineListe(12);
     EXPECT_TRUE(TraceContient("ListBox perso hors limite"));
 }
 
@@ -423,7 +427,7 @@ TEST_F(WidgetsCliquables, UnBoutonAgitDedansEtPendantLeClicSeulement) {
     for (const Cas& c : cas) {
         Pointe(c.x, c.y);
         Etat.EtatClic = c.clic;
-        EXPECT_EQ(Bouton(100, 100, 7), c.agit) << c.x << "," << c.y << " clic " << c.clic;
+        EXPECT_EQ(Bouton(100, 100, 7, "Fermer"), c.agit) << c.x << "," << c.y << " clic " << c.clic;
     }
 }
 

@@ -253,6 +253,12 @@ Dessin IconeDe(int image) {
         case 52: return Drapeau;
         case 54: return Joueur;
         case 57: return Photo;
+        case 62:
+            // The help: a question mark.
+            return [](Toile& t, const Habillage& h, bool s) {
+                Glyphe(t, Union({Arc(C, 18, 6.5f, -Pi / 2, Pi, 3.4f), Trait({C, 24.5f}, {C, 29}, 3.4f), Cercle(C, 34.5f, 2.4f)}),
+                       h.icone, s);
+            };
         default: return nullptr;
     }
 }
@@ -364,7 +370,7 @@ Toile Banniere(const Habillage& h, const std::string& titre, const std::string& 
 }
 
 void EcritSkin(Sortie& sortie, const std::string& dossier, const Habillage& h) {
-    for (int n = 0; n < 62; ++n) {
+    for (int n = 0; n < 64; ++n) {
         const std::string nom = dossier + std::to_string(n) + ".bmp";
         const Dessin normal = IconeDe(n), survole = IconeDe(n - 1);
         if (normal) sortie.BmpCle(nom, Bouton(h, false, normal), h.fond);
