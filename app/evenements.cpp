@@ -31,7 +31,7 @@ bool TraiteEvenement(const plateforme::Evenement& e) {
         case Type::Appui:
             // A press carries its own position; a tap may come without any movement before it.
             DXMouseMove(e.x, e.y);
-            DXMouseDown(e.bouton);
+            if (e.clics < 2 || e.bouton != 0 || !DXDoubleClic(e.x, e.y)) DXMouseDown(e.bouton);
             NoteBoutonTenu(true);
             NoteEntree();
             break;

@@ -4,6 +4,8 @@
 #include "library/chargement.h"
 #include "library/remises.h"
 #include "library/voyage.h"
+#include "model/codes_niveau.h"
+#include "model/conseil.h"
 #include "model/coups.h"
 #include "model/paquet.h"
 #include "model/regles.h"
@@ -149,6 +151,19 @@ void DXMouseDown(int bouton) {
     // last movement (a landing, an undo) and a tap may come with no movement at all.
     Survole();
     AppuiSurSurvol(bouton);
+}
+
+bool DXDoubleClic(int x, int y) {
+    if (Jeu.EcranCourant > 0 || Etat.Voyage.CarteAffichee || Jeu.DonneEnCours || !FamilleAPlaces(Niveau.Famille))
+        return false;
+    // The first click put its card back with a short flight, which may not have landed yet.
+    if (VolCarte.EnVol) {
+        VolCarte.EnVol = false;
+        AtterrissageVol();
+    }
+    DXMouseMove(x, y);
+    if (SurBarreOutils() || Paquet.EnMain || Jeu.PartieGagnee || Jeu.TempsDepasse) return false;
+    return EnvoieAuxFondations(Pointeur.Place, Pointeur.PileRetournee);
 }
 
 void AppuiSurSurvol(int bouton) {

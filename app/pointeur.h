@@ -7,6 +7,9 @@ void DXMouseMove(int x, int y);
 void DXMouseWheel(int crans);
 // bouton: 0 left, 1 right, 2 middle. Works out what lies under the pointer first.
 void DXMouseDown(int bouton);
+// The second press of a double click at (x, y): the card under it goes to a foundation that takes
+// it. False when none does (the press is then an ordinary one).
+bool DXDoubleClic(int x, int y);
 // The press on the table as the hover state stands, whatever the pointer position: for the
 // solver, which names stocks, places and pick counts rather than pixels.
 void AppuiSurSurvol(int bouton);

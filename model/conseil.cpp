@@ -93,6 +93,22 @@ bool ChercheIndice() {
     return false;
 }
 
+// The single top card of place `place`, or of the turned pile of `sabot`, flies to place d; its
+// landing carries the move out and records it.
+void VoleCarteSeule(int place, int sabot, int d) {
+    const TEmplacement& arrivee = Emplacements[d];
+    if (place >= 1) {
+        Coup = TCoup{place, d};
+        const TEmplacement& src = Emplacements[place];
+        LanceVol(src.LastCartePX + 30, src.LastCartePY + 40, arrivee.LastCartePX, arrivee.LastCartePY, 5, 1,
+                 CarteDessus(src.Cartes));
+        return;
+    }
+    Coup = TCoup{sabot, d};
+    LanceVol(Sabots[sabot].PositionX, Sabots[sabot].PositionY, arrivee.LastCartePX, arrivee.LastCartePY, 6, 1,
+             CarteDessus(Sabots[sabot].CartesRetournees));
+}
+
 }  // namespace
 
 int PlaceCarte(int exclue, TCarte carte) {
@@ -141,20 +157,37 @@ bool Jeuautomatique(int place, int sabot) {
     Trace("carteencours " + std::to_string(place) + " " + std::to_string(d));
     if (place >= 1 && d >= 1 && k == 1) {
         Coup = TCoup{place, d};
-        if (d != place) {
-            const TEmplacement& src = Emplacements[place];
-            LanceVol(src.LastCartePX + 30, src.LastCartePY + 40, Emplacements[d].LastCartePX,
-                     Emplacements[d].LastCartePY, 5, 1, CarteDessus(src.Cartes));
-            return true;
-        }
-        return false;
-    }
-    if (sabot >= 1 && d >= 1) {
-        Coup = TCoup{sabot, d};
-        LanceVol(Sabots[sabot].PositionX, Sabots[sabot].PositionY, Emplacements[d].LastCartePX,
-                 Emplacements[d].LastCartePY, 6, 1, CarteDessus(Sabots[sabot].CartesRetournees));
+        if (d == place) return false;
+        VoleCarteSeule(place, 0, d);
         return true;
     }
+    if (sabot >= 1 && d >= 1) {
+        VoleCarteSeule(0, sabot, d);
+        return true;
+    }
+    return false;
+}
+
+bool EnvoieAuxFondations(int place, int sabot) {
+    TCarte carte = 0;
+    if (place >= 1 && place <= NbPlaces) {
+        // Only the top card, face up, of a place the player may take from.
+        if (!Emplacements[place].Clickable || Pointeur.NbPris != 1 || !PaquetVisible(place, 1)) return false;
+        carte = CarteDessus(Emplacements[place].Cartes);
+        sabot = 0;
+    } else if (sabot >= 1 && sabot <= NbSabots) {
+        carte = CarteDessus(Sabots[sabot].CartesRetournees);
+        place = 0;
+    }
+    if (carte == 0) return false;
+    Pointeur.NbPris = 1;
+    Coup = TCoup{place, 0};
+    for (int f = 1; f <= std::min(DernierePlaceFondation(), NbPlaces); ++f) {
+        if (f == place || !Emplacements[f].Existe || !PlaceDegagee(f) || !AccepteCarte(f, carte)) continue;
+        VoleCarteSeule(place, sabot, f);
+        return true;
+    }
+    Coup = TCoup{0, 0};
     return false;
 }
 

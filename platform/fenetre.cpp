@@ -190,6 +190,7 @@ bool Traduit(const SDL_Event& e, Evenement& sortie) {
             sortie.type = e.type == SDL_MOUSEBUTTONDOWN ? Evenement::Type::Appui : Evenement::Type::Relache;
             sortie.x = e.button.x;
             sortie.y = e.button.y;
+            sortie.clics = e.button.clicks;
             VersPointSurface(sortie.x, sortie.y);
             sortie.modificateurs = Modificateurs();
             return true;

@@ -18,7 +18,7 @@ struct Evenement {
     enum class Type {
         Aucun,
         Deplacement,   // x, y
-        Appui,         // bouton: 0 left, 1 right, 2 middle
+        Appui,         // bouton: 0 left, 1 right, 2 middle; clics: 2 for the second press of a double click
         Relache,       // bouton
         Molette,       // code: notches turned, positive towards the player (down a list)
         Touche,        // code (virtual-key: letters upper case, digits, 8, 13, 32), modificateurs
@@ -35,6 +35,7 @@ struct Evenement {
     int bouton = 0;
     int code = 0;
     unsigned modificateurs = 0;
+    int clics = 1;
 };
 
 // Size of the main window and whether it fills the screen, as the player left it.

@@ -10,6 +10,7 @@
 #include "library/listes.h"
 #include "model/dump.h"
 #include "model/historique.h"
+#include "model/regles.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
 #include "render/couleurs.h"
@@ -162,6 +163,67 @@ TEST_F(PartieEcrans, UnePartieEntameeNeSePerdPasSansQuestion) {
         AttendDonne();
     }
     plateforme::FermeFenetre();
+}
+
+// A double click on a card sends it to a foundation that takes it, through the real events and
+// frames: one move, which one undo takes back whole. A card no foundation takes stays.
+TEST_F(PartieEcrans, UnDoubleClicEnvoieLaCarteSurSaFondation) {
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "CLASSIQUES"));
+    ChoisitElement(2, Indice(2, "Solitaire"));
+    CliqueLigne(10, 4);
+    Clique(554, 444);
+    ASSERT_EQ(Jeu.NomPartie, "Solitaire");
+    AttendDonne();
+    // A deal where a column shows an Ace on top, and another column a card no empty foundation takes.
+    int as = 0, autre = 0;
+    for (std::uint32_t numero = 1; numero <= 50 && (as == 0 || autre == 0); ++numero) {
+        ASSERT_TRUE(LanceDonneNumero(numero));
+        AttendDonne();
+        as = autre = 0;
+        for (int p = DernierePlaceFondation() + 1; p <= NbPlaces; ++p) {
+            if (!Emplacements[p].Existe || NombreCartes(Emplacements[p].Cartes) == 0) continue;
+            (ValeurCarte(CarteDessus(Emplacements[p].Cartes)) == 1 ? as : autre) = p;
+        }
+    }
+    ASSERT_NE(as, 0);
+    ASSERT_NE(autre, 0);
+    int colonne = as;
+    const TCarte carte = CarteDessus(Emplacements[as].Cartes);
+    const auto evenement = [&](plateforme::Evenement::Type type, int clics) {
+        plateforme::Evenement e;
+        e.type = type;
+        e.x = Emplacements[colonne].LastCartePX + 35;
+        e.y = Emplacements[colonne].LastCartePY + 50;
+        e.clics = clics;
+        TraiteEvenement(e);
+        Image();
+    };
+    const auto doubleClic = [&] {
+        using Type = plateforme::Evenement::Type;
+        evenement(Type::Deplacement, 1);
+        evenement(Type::Appui, 1);
+        evenement(Type::Relache, 1);
+        evenement(Type::Appui, 2);
+        evenement(Type::Relache, 2);
+        AttendVols();
+    };
+    const std::string avant = DumpTable();
+    const int coups = CoupsJoues();
+    doubleClic();
+    EXPECT_EQ(CarteDessus(Emplacements[1].Cartes), carte);
+    EXPECT_NE(CarteDessus(Emplacements[as].Cartes), carte);
+    EXPECT_EQ(CoupsJoues(), coups + 1);
+    CliqueBarre(340);  // undo
+    AttendVols();
+    EXPECT_EQ(DumpTable(), avant);
+    EXPECT_EQ(CoupsJoues(), coups);
+
+    // Nothing takes the other column's card: it stays, and no move is counted.
+    colonne = autre;
+    doubleClic();
+    EXPECT_EQ(DumpTable(), avant);
+    EXPECT_EQ(CoupsJoues(), coups);
 }
 
 // After loading a saved game, the deal screen says that its deal cannot be replayed, and a
