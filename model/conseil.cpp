@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "model/conseil_texte.h"
 #include "model/message.h"
 #include "model/paquet.h"
 #include "model/regles.h"
@@ -216,7 +217,13 @@ void Conseil() {
     Pointeur.NbPris = 1;
     const bool trouve = ChercheIndice();
     Pointeur.NbPris = prisSousPointeur;
-    if (trouve) return;
+    if (trouve) {
+        // Said in words as well, for whoever does not see at once what the markers point at.
+        const TCarte carte = c.PlaceSource > 0 ? CarteDessus(Emplacements[c.PlaceSource].Cartes)
+                                               : CarteDessus(Sabots[c.SabotSource].CartesRetournees);
+        AfficheMessage(2, 550, PhraseCoup(carte, c.Destination));
+        return;
+    }
     AfficheMessage(2, 550, Tx(52));
     c.ConseilVisible = false;
 }

@@ -218,4 +218,75 @@ TEST_F(Conseil_, JamaisSaPropreplace) {
     EXPECT_EQ(PlaceCarte(5, Co(8)), 0);
 }
 
+// A hint also says its move in words on the status line, naming the cards as a player does (the
+// article elided before l'As, feminine for la Dame) and an empty place by what it is for.
+TEST_F(Conseil_, LeConseilDitSonCoupEnToutesLettres) {
+    struct Cas {
+        const char* nom;
+        void (*table)();
+        const char* phrase;
+    };
+    const Cas cas[] = {
+        {"carte sur carte",
+         [] {
+             PlaceAlignee(5, {Pi(8)}, Colonne);
+             PlaceAlignee(6, {Co(7)}, Colonne);
+         },
+         "Le 7 de C\x9C" "ur sur le 8 de Pique"},
+        {"dame sur roi",
+         [] {
+             PlaceAlignee(5, {Ca(13)}, Colonne);
+             PlaceAlignee(6, {Tr(12)}, Colonne);
+         },
+         "La Dame de Tr\xE8" "fle sur le Roi de Carreau"},
+        {"valet sur dame",
+         [] {
+             PlaceAlignee(5, {Pi(12)}, Colonne);
+             PlaceAlignee(6, {Ca(11)}, Colonne);
+         },
+         "Le Valet de Carreau sur la Dame de Pique"},
+        {"deux sur as",
+         [] {
+             PlaceAlignee(1, {Co(1)}, {2, 1, 1});
+             PlaceAlignee(5, {Co(2)}, Colonne);
+         },
+         "Le 2 de C\x9C" "ur sur l'As de C\x9C" "ur"},
+        {"as sur fondation vide",
+         [] {
+             PlaceAlignee(1, {}, {3, 1, 1});
+             PlaceAlignee(5, {Pi(1)}, Colonne);
+         },
+         "L'As de Pique sur une fondation vide"},
+        {"roi sur colonne vide",
+         [] {
+             PlaceAlignee(5, {Pi(13)}, Colonne);
+             PlaceAlignee(6, {}, Colonne);
+         },
+         "Le Roi de Pique sur une colonne vide"},
+        {"dix en cellule libre",
+         [] {
+             PlaceAlignee(5, {Tr(10)}, {6, 3, 0, 1});
+             PlaceAlignee(6, {}, {6, 3, 0, 1});
+         },
+         "Le 10 de Tr\xE8" "fle dans une cellule libre"},
+        {"talon",
+         [] {
+             PlaceAlignee(5, {Tr(5)}, Colonne);
+             Sabot(1, {}, {Ca(4)});
+         },
+         "Le 4 de Carreau sur le 5 de Tr\xE8" "fle"},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        for (int p = 1; p <= NbPlaces; ++p) ViderEmplacement(p);
+        for (int k = 1; k <= NbSabots; ++k) ViderSabot(k);
+        EtatConseil = TEtatConseil{};
+        c.table();
+        Conseil();
+        ASSERT_TRUE(EtatConseil.ConseilVisible);
+        EXPECT_EQ(Etat.Message.Texte, c.phrase);
+        EXPECT_TRUE(Etat.Message.Actif);
+    }
+}
+
 }  // namespace
