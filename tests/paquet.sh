@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The game as players get it: installed with cmake into a prefix and run through its link from
-# another folder, then packaged for Debian, unpacked and run from there; its desktop files validated.
+# another folder, then packaged for Debian, checked by lintian, unpacked and run from there; its
+# desktop files and manual page validated.
 set -euo pipefail
 construction=$(cd "$1" && pwd)
 travail=$(mktemp -d)
@@ -50,6 +51,29 @@ for bibliotheque in libsdl2 libsdl2-ttf libsdl2-mixer libjpeg62-turbo fonts-deja
   grep -q "$bibliotheque" <<<"$dependances" || { echo "dépendance $bibliotheque absente : $dependances"; exit 1; }
 done
 dpkg -x "$paquet" "$travail/racine"
-joue "$travail/racine/usr/bin/valmorette" "$travail/racine/usr/lib/valmorette" paquet
+# Debian's games live in /usr/games; the manual page, changelog and copyright where Debian wants them.
+joue "$travail/racine/usr/games/valmorette" "$travail/racine/usr/lib/valmorette" paquet
+for fichier in usr/share/man/man6/valmorette.6.gz usr/share/man/fr/man6/valmorette.6.gz \
+               usr/share/doc/valmorette/changelog.gz usr/share/doc/valmorette/copyright; do
+  [ -s "$travail/racine/$fichier" ] || { echo "$fichier absent du paquet"; exit 1; }
+done
+# Every option the program describes is in its manual page.
+page=$(zcat "$travail/racine/usr/share/man/man6/valmorette.6.gz")
+for option in $("$travail/racine/usr/games/valmorette" --help | grep -oE '^  --[a-z-]+'); do
+  grep -qF -- "$(sed 's/-/\\-/g' <<<"$option")" <<<"$page" || { echo "option $option absente de la page de manuel"; exit 1; }
+done
+# scripts/installe-dependances.sh installs lintian; a machine without it skips only this check.
+if command -v lintian >/dev/null; then
+  lintian --fail-on error,warning "$paquet" || { echo "lintian refuse le paquet"; exit 1; }
+else
+  echo "lintian absent : paquet non vérifié par lintian"
+fi
 grep -q '^Exec=valmorette$' "$travail/racine/usr/share/applications/fr.valmorette.Valmorette.desktop"
+# The software centre and the package description give the number of games shipped.
+jeux=$(find "$travail/racine/usr/lib/valmorette/bin" -mindepth 2 -name '*.qdr' -not -path '*/AAAVOYAGE/*' \
+  -not -path '*/Tous les jeux/*' | wc -l)
+grep -q "collection of $jeux patience" "$travail/racine/usr/share/metainfo/fr.valmorette.Valmorette.metainfo.xml" ||
+  { echo "AppStream ne dit pas ses $jeux jeux"; exit 1; }
+dpkg-deb -f "$paquet" Description | grep -q "collection of $jeux patience" ||
+  { echo "la description du paquet ne dit pas ses $jeux jeux"; exit 1; }
 echo "installation et paquet : $(basename "$paquet")"

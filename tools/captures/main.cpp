@@ -1,5 +1,5 @@
-// Takes the README's pictures with the game itself: a dealt Solitaire and the game-choice screen,
-// drawn headless by the real frame loop and written as PNG files.
+// Takes the pictures of the README and of the software centre with the game itself: the game-choice
+// screen, a Solitaire, a pyramid, a FreeCell and a memory game, drawn headless by the real frame loop.
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -112,6 +112,22 @@ int main(int argc, char** argv) {
     }
     Images(100);
     if (pret) pret = Capture(images + "partie.png");
+    // The other families, freshly dealt, for the software centre's pictures.
+    struct Famille {
+        const char* categorie;
+        const char* jeu;
+        const char* image;
+    };
+    for (const Famille f : {Famille{"PYRAMIDES", "Pyramide", "pyramide.png"}, Famille{"FREECELLS", "FreeCell", "freecell.png"},
+                            Famille{"MÉMOIRES", "Paires", "memoire.png"}}) {
+        Clique(104, 29);
+        if (pret) pret = ChoisitLigne(1, f.categorie) && ChoisitLigne(2, f.jeu) && ChoisitLigne(10, "5 minutes");
+        Clique(554, 444);
+        // The game before has moves: the question is answered yes.
+        if (Jeu.EcranCourant == EcranQuitter) Clique(314, 351);
+        Images(800);
+        if (pret) pret = Capture(images + f.image);
+    }
     plateforme::TermineSurface();
     std::filesystem::remove_all(maison);
     if (!choixPret) std::cerr << "la catégorie, le jeu ou la durée n'a pas été trouvé dans les listes\n";
