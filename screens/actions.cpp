@@ -226,7 +226,7 @@ void ActionEcran(int code) {
         // The help opens over whatever screen is open, and closes as the others do.
         case 10:
             Jeu.EcranCourant = Jeu.EcranCourant == EcranAide ? AucunEcran : EcranAide;
-            Trace("Ouverture de l'aide");
+            if (Jeu.EcranCourant == EcranAide) Trace("Ouverture de l'aide");
             break;
         case 13: AjouteFavori(); break;
         case 17: ApresConfirmation(JoueJeuChoisi); break;
