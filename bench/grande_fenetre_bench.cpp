@@ -10,6 +10,7 @@
 #include "app/demarrage.h"
 #include "app/pointeur.h"
 #include "library/chargement.h"
+#include "library/partie.h"
 #include "library/remises.h"
 #include "library/textes.h"
 #include "model/table.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "library/remises.h"
+#include "library/partie.h"
 #include "library/sauvegarde.h"
 #include "model/dump.h"
 #include "model/sens.h"
