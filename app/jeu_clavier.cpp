@@ -7,6 +7,7 @@
 
 #include "app/pointeur.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
 #include "render/cibles.h"
@@ -47,7 +48,7 @@ void ConstruitAnneau() {
     tailleAnneau = 0;
     if (Jeu.EcranCourant == AucunEcran && !Etat.Voyage.CarteAffichee) {
         for (int s = 1; s <= NbSabots; ++s)
-            if (Sabots[s].Existe) Ajoute({SorteSabot, s, {}}), Ajoute({SortePile, s, {}});
+            if (Sabots[s].Existe && !SabotProlonge(s)) Ajoute({SorteSabot, s, {}}), Ajoute({SortePile, s, {}});
         const int debut = tailleAnneau;
         for (int p = 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && (Emplacements[p].Visible || Cartes(p) > 0)) Ajoute({SortePlace, p, {}});

@@ -28,6 +28,7 @@
 #include "model/score.h"
 #include "model/son.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/trace.h"
 #include "model/vol.h"
 #include "platform/encodage.h"
@@ -286,7 +287,7 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
     // card on top now), then carries the top turned card. Pressing later never does worse than
     // pressing now, so no table with a merely turned stock needs keeping.
     for (int s = 1; s <= NbSabots; ++s) {
-        if (!Sabots[s].Existe) continue;
+        if (!Sabots[s].Existe || SabotProlonge(s)) continue;
         if (AppuiSeul(s)) {
             const int tours = Sabots[s].NombredeTour;
             Survole(s, 0, 0, 0);
@@ -297,7 +298,7 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
             continue;
         }
         const TPile cartes = Sabots[s].Cartes, retournees = Sabots[s].CartesRetournees;
-        const int total = NombreCartes(cartes) + NombreCartes(retournees);
+        const int total = CartesDuTalon(s);
         const int pressionsMax = 2 * (total / std::max(Sabots[s].Carteretoune, 1) + 2);
         Instantane pressee;
         for (int k = 0; k <= pressionsMax; ++k) {

@@ -11,6 +11,7 @@
 #include "model/carte.h"
 #include "model/codes_niveau.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/trace.h"
 
 namespace {
@@ -62,6 +63,8 @@ constexpr int TexteNbCachees = 235;
 constexpr int TexteAsSeuls = 237;
 constexpr int TexteDefausseBasse = 238;
 constexpr int TexteSeulementVide = 239;
+constexpr int TexteMelangeCommun = 266;
+constexpr int TextePlus = 267;
 
 // Singular and plural name of each kind of place.
 struct NomDePlace {
@@ -143,10 +146,13 @@ Numerote<int, NbSabots> CartesApresDonne() {
 }
 
 void DecritSabots(int nombreSabots) {
-    const Numerote<int, NbSabots> restes = CartesApresDonne();
+    Numerote<int, NbSabots> restes = CartesApresDonne();
+    for (int k = 1; k <= NbSabots; ++k)
+        if (SabotProlonge(k)) restes[SabotDuTalonUnique()] += restes[k];
     for (int k = 1; k <= NbSabots; ++k) {
         const TSabot& s = Sabots[k];
-        if (!s.Existe) continue;
+        // A stock that continues the single stock is one of its decks, named with it.
+        if (!s.Existe || SabotProlonge(k)) continue;
         const std::string talon = nombreSabots == 1 ? Tx(107) : Tx(107) + Blanc + std::to_string(k);
         // A Forme outside the table builds no deck: there is nothing to name.
         if (!FormeValide(s)) {
@@ -154,6 +160,9 @@ void DecritSabots(int nombreSabots) {
             continue;
         }
         Ligne(talon + Blanc + Tx(108) + Blanc + NomDuSabot(s));
+        if (k == SabotDuTalonUnique())
+            for (int j = k + 1; j <= NbSabots; ++j)
+                if (SabotProlonge(j)) Ligne(Tx(TextePlus) + Blanc + NomDuSabot(Sabots[j]));
         // Presses on the stock of a memory or sums game are refused, and a stock the deal has
         // emptied has nothing to turn: neither has turns to tell.
         if (!Classique() || restes[k] == 0) continue;
@@ -170,6 +179,7 @@ void DecritSabots(int nombreSabots) {
         Ligne(Tx(169) + Blanc + std::to_string(s.Carteretoune));
         if (regle.RetourneSur != 0) Ligne(Tx(TexteRetourneSur));
     }
+    if (ReglesNiveau.MelangeCommun) Ligne(Tx(TexteMelangeCommun));
 }
 
 void DecritMemoireOuSommes() {
@@ -396,8 +406,10 @@ void DecritJeu() {
     } else {
         Ligne(Tx(93) + Blanc + std::to_string(places));
     }
-    Ligne(Tx(95) + Blanc + std::to_string(sabots));
-    DecritSabots(sabots);
+    int montres = 0;
+    for (int k = 1; k <= NbSabots; ++k) montres += Sabots[k].Existe && !SabotProlonge(k) ? 1 : 0;
+    Ligne(Tx(95) + Blanc + std::to_string(montres));
+    DecritSabots(montres);
     LigneBlanche();
 
     if (FamilleAChoix(Niveau.Famille)) DecritMemoireOuSommes();

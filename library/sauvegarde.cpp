@@ -15,6 +15,7 @@
 #include "model/familles.h"
 #include "model/historique.h"
 #include "model/message.h"
+#include "model/talon_unique.h"
 #include "model/trace.h"
 #include "platform/encodage.h"
 #include "platform/fichiers.h"
@@ -304,6 +305,8 @@ void ChargeSauvegarde(const std::string& nom) {
     RetrouveZoom();
     Niveau = lue->Niveau;
     ReglesNiveau = regles;
+    // A game saved while its stocks were played apart goes on with them as one, no card lost.
+    RangeTalonUnique();
     Jeu.LimiteTemps = lue->LimiteTemps;
     Jeu.OptionDuree = lue->OptionDuree;
     RemiseCompteurs();

@@ -11,6 +11,7 @@
 #include "model/regles.h"
 #include "model/son.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/trace.h"
 #include "model/vol.h"
 #include "platform/horloge.h"
@@ -26,7 +27,7 @@ bool IndiceSabot() {
     for (int s = std::max(c.SabotSource, 1); s <= NbSabots; ++s) {
         const int premiereDestination = s == c.SabotSource ? std::max(c.Destination, 1) : 1;
         for (int j = premiereDestination; j <= NbPlaces; ++j) {
-            if (!Emplacements[j].Existe || !Sabots[s].Existe) continue;
+            if (!Emplacements[j].Existe || !Sabots[s].Existe || SabotProlonge(s)) continue;
             const TPile& retournees = Sabots[s].CartesRetournees;
             if (NombreCartes(retournees) == 0) continue;
             if (!AccepteCarte(j, CarteDessus(retournees)) || !PlaceDegagee(j)) continue;

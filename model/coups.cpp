@@ -13,6 +13,7 @@
 #include "model/retraits.h"
 #include "model/son.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/talons.h"
 #include "model/trace.h"
 
@@ -44,7 +45,7 @@ void PoseCarteVolante(TPile* retour) {
 void ClicTable(int bouton) {
     const int famille = Niveau.Famille;
     if (FamilleAPlaces(famille)) {
-        const int s = Pointeur.Sabot;
+        const int s = SabotPresse(Pointeur.Sabot);
         if (SabotValide(s) && !AppuiTalonRegle(s)) {
             if (NombreCartes(Sabots[s].Cartes) >= 1)
                 TourneSabot(s);
@@ -53,9 +54,10 @@ void ClicTable(int bouton) {
         }
         if (bouton == 0) {
             Jeu.ModeClic = 1;
-            const int w = Pointeur.PileRetournee;
+            const int w = SabotPresse(Pointeur.PileRetournee);
             if (SabotValide(w)) {
                 PrendCartes(Sabots[w].CartesRetournees, 1, w, 0);
+                RangeTalonUnique();
                 // The lifted card comes from no place: the landing must neither record the move as
                 // a drop back on its own place nor turn up a card of the previous move's source.
                 if (Paquet.EnMain) Coup.Source = 0;
@@ -71,7 +73,7 @@ void ClicTable(int bouton) {
             const int p = Pointeur.Place;
             if (PlaceValide(p) && NombreCartes(Emplacements[p].Cartes) >= 1 && !Jeuautomatique(p, 0))
                 AfficheMessage(2, 550, Tx(23));
-            const int w = Pointeur.PileRetournee;
+            const int w = SabotPresse(Pointeur.PileRetournee);
             if (SabotValide(w) && NombreCartes(Sabots[w].CartesRetournees) >= 1 && !Jeuautomatique(0, w))
                 AfficheMessage(2, 550, Tx(23));
         }
@@ -87,7 +89,15 @@ void ClicTable(int bouton) {
 
 void TourneSabot(int sabot) {
     if (!SabotValide(sabot)) return;
-    TransfererCartes(Sabots[sabot].Cartes, Sabots[sabot].CartesRetournees, Sabots[sabot].Carteretoune);
+    if (sabot == SabotDuTalonUnique()) {
+        // Card by card: the next one may lie in the record below.
+        for (int i = 0; i < Sabots[sabot].Carteretoune; ++i) {
+            TransfererCartes(Sabots[sabot].Cartes, Sabots[sabot].CartesRetournees, 1);
+            RangeTalonUnique();
+        }
+    } else {
+        TransfererCartes(Sabots[sabot].Cartes, Sabots[sabot].CartesRetournees, Sabots[sabot].Carteretoune);
+    }
     JoueSon(0);
     Jeu.CoupAArchiver = true;
     ArchiveCoup();
@@ -101,9 +111,13 @@ bool RecycleSabot(int sabot) {
         AfficheMessage(2, 550, Tx(91));
         return false;
     }
-    for (int c = CartesParPileMax; c >= 1; --c) {
-        s.Cartes[53 - c] = s.CartesRetournees[c];
-        s.CartesRetournees[c] = 0;
+    if (sabot == SabotDuTalonUnique()) {
+        RecycleTalonUnique();
+    } else {
+        for (int c = CartesParPileMax; c >= 1; --c) {
+            s.Cartes[53 - c] = s.CartesRetournees[c];
+            s.CartesRetournees[c] = 0;
+        }
     }
     --s.NombredeTour;
     return true;
@@ -152,6 +166,9 @@ void AtterrissageVol() {
         default:
             break;
     }
+    // A card put back on the turned pile may have come from the record below it; the deal takes
+    // the records one after the other and is spread once it ends.
+    if (!Jeu.DonneEnCours) RangeTalonUnique();
     if (type != 6) DecouvreDessus(Coup.Source);
     if (type == 3 || type == 5 || type == 6) {
         RetirePaire(Coup.Destination);

@@ -1,13 +1,16 @@
-// Builds a deck per stock, shuffles it with the game's own generator and deals it card by card.
+// Builds a deck per stock, or one shoe of all of them, shuffles with the game's own generator and
+// deals card by card.
 #include "model/donne.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include "model/hasard.h"
 #include "model/historique.h"
 #include "model/regles_donne.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/trace.h"
 #include "model/vol.h"
 #include "platform/encodage.h"
@@ -25,6 +28,26 @@ int PremierSabotExistant(int apres) {
     for (int k = apres + 1; k <= NbSabots; ++k)
         if (Sabots[k].Existe) return k;
     return 0;
+}
+
+// The decks of all the stocks in one shoe, shuffled together, then 52 cards to each stock in order.
+void RemplitLesSabotsDUnMelange() {
+    std::array<TCarte, NbSabots * CartesParPileMax> sabot{};
+    int n = 0;
+    for (int k = 1; k <= NbSabots; ++k) {
+        if (!Sabots[k].Existe) continue;
+        ConstruireJeu(Sabots[k].Forme);
+        for (int i = 1; i <= CartesParPileMax; ++i)
+            if (Melange[i] != 0) sabot[static_cast<std::size_t>(n++)] = Melange[i];
+    }
+    MelangeCartes(sabot.data(), n);
+    int suivante = 0;
+    for (int k = 1; k <= NbSabots; ++k) {
+        if (!Sabots[k].Existe) continue;
+        Trace("Replissage de Sabot " + std::to_string(k));
+        for (int i = 1; i <= CartesParPileMax; ++i)
+            Sabots[k].Cartes[i] = suivante < n ? sabot[static_cast<std::size_t>(suivante++)] : 0;
+    }
 }
 
 }  // namespace
@@ -45,13 +68,12 @@ void ConstruireJeu(int forme) {
     }
 }
 
-void MelangerJeu() {
-    for (int i = 0; i < 53; ++i) {
-        const int a = Hasard(52) + 1;
-        const int b = Hasard(52) + 1;
-        std::swap(Melange[a], Melange[b]);
-    }
+void MelangeCartes(TCarte* cartes, int n) {
+    // Fisher and Yates: every order of the n cards is equally likely.
+    for (int i = n - 1; i >= 1; --i) std::swap(cartes[i], cartes[Hasard(i + 1)]);
 }
+
+void MelangerJeu() { MelangeCartes(&Melange[1], CartesParPileMax); }
 
 void Creationdepartie() {
     // The seed is the deal's number: taken back as it is, the same shuffle follows.
@@ -64,13 +86,16 @@ void Creationdepartie() {
     Etat.Donne.Numero = EtatHasard();
     Etat.Donne.Connu = true;
     Trace("Donne n\xB0" + std::to_string(Etat.Donne.Numero));
-    for (int k = 1; k <= NbSabots; ++k) {
-        if (!Sabots[k].Existe) continue;
-        ConstruireJeu(Sabots[k].Forme);
-        MelangerJeu();
-        Trace("Replissage de Sabot " + std::to_string(k));
-        for (int i = 1; i <= CartesParPileMax; ++i) Sabots[k].Cartes[i] = Melange[i];
-    }
+    if (ReglesNiveau.MelangeCommun)
+        RemplitLesSabotsDUnMelange();
+    else
+        for (int k = 1; k <= NbSabots; ++k) {
+            if (!Sabots[k].Existe) continue;
+            ConstruireJeu(Sabots[k].Forme);
+            MelangerJeu();
+            Trace("Replissage de Sabot " + std::to_string(k));
+            for (int i = 1; i <= CartesParPileMax; ++i) Sabots[k].Cartes[i] = Melange[i];
+        }
     for (int k = 1; k <= NbPlaces; ++k) {
         TEmplacement& e = Emplacements[k];
         if (!e.Existe) continue;
@@ -117,6 +142,7 @@ void DistributionenCours() {
         Jeu.DonneEnCours = true;
     } else {
         ReglesApresDonne();
+        RangeTalonUnique();
         ArchiveCoup();
     }
 }

@@ -94,6 +94,8 @@ TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
                        entete, "Victoire");
     r.AsAuxFondations = ini.LitBooleen(entete, "AsAuxFondations", false) ? 1 : 0;
     r.RoisDessous = ini.LitBooleen(entete, "RoisDessous", false) ? 1 : 0;
+    r.MelangeCommun = ini.LitBooleen(entete, "MelangeCommun", false) ? 1 : 0;
+    r.TalonUnique = ini.LitBooleen(entete, "TalonUnique", false) ? 1 : 0;
     for (int k = 1; k <= NbSabots; ++k) {
         const std::string s = "SABOT " + std::to_string(k);
         TRegleSabot& regle = r.Sabots[k];

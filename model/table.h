@@ -97,6 +97,8 @@ struct TReglesNiveau {
     std::int32_t Victoire = 0;         // Victoire* codes
     std::int32_t AsAuxFondations = 0;  // before the deal the aces go to the foundations
     std::int32_t RoisDessous = 0;      // after the deal the kings go to the bottom of their place
+    std::int32_t MelangeCommun = 0;    // the decks of all the stocks are shuffled together, then fill them in order
+    std::int32_t TalonUnique = 0;      // the stocks make one stock and one turned pile, shown by the first
     Numerote<TRegleSabot, NbSabots> Sabots{};
     Numerote<TReglePlace, NbPlaces> Places{};
 };

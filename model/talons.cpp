@@ -11,6 +11,7 @@
 #include "model/retraits.h"
 #include "model/son.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 
 namespace {
 
@@ -19,6 +20,7 @@ void PoseFaceVisible(int sabot, int place) {
     TEmplacement& e = Emplacements[place];
     TransfererCartes(Sabots[sabot].Cartes, e.Cartes, 1);
     e.DefinirVisibilite(NombreCartes(e.Cartes), true);
+    RangeTalonUnique();
 }
 
 bool DonneRangee(int sabot, int regle) {
@@ -153,6 +155,7 @@ bool DonnePrendToutLeJeu(int sabot) {
 
 bool SabotInerte(int sabot) {
     if (sabot < 1 || sabot > NbSabots || !Sabots[sabot].Existe) return false;
+    if (SabotProlonge(sabot)) return true;
     const TSabot& s = Sabots[sabot];
     // A stock the player used up keeps its slot, and a press on it says it is used up.
     return !Jeu.DonneEnCours && NombreCartes(s.Cartes) == 0 && NombreCartes(s.CartesRetournees) == 0 &&

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "platform/horloge.h"
 
 void LanceVol(int centreX, int centreY, int x, int y, int typeVol, int nombre, int carte) {
@@ -21,7 +22,10 @@ void LanceVol(int centreX, int centreY, int x, int y, int typeVol, int nombre, i
         if (Pointeur.NbPris == 1 && Coup.Source >= 1 && Coup.Source <= NbPlaces)
             DepilerCarte(Emplacements[Coup.Source].Cartes);
     } else if (typeVol == 6) {
-        if (Coup.Source >= 1 && Coup.Source <= NbSabots) DepilerCarte(Sabots[Coup.Source].CartesRetournees);
+        if (Coup.Source >= 1 && Coup.Source <= NbSabots) {
+            DepilerCarte(Sabots[Coup.Source].CartesRetournees);
+            RangeTalonUnique();
+        }
         VolCarte.DepartX += LargeurCarte + 10;
     } else if (typeVol == 2) {
         VolCarte.ArriveeX += LargeurCarte + 10;

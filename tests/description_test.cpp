@@ -151,11 +151,14 @@ TEST_F(Description, LesTalonsDisentCeQuIlReste) {
         Lignes attendu;  // from "Nombre de talons" to the blank line after the stocks
     };
     const Cas cas[] = {
-        // Forty cards go to the columns: stock 1 keeps twelve, stock 2 its whole deck.
+        // Two decks shuffled together in one stock, gone through once.
         {"Classiques", "Quarante voleurs",
-         {"Nombre de talons : 2", "Talon 1 contenant 52 cartes d'un jeu complet", "Retournements du talon : 1",
-          "Cartes retournées par clic : 1", "Talon 2 contenant 52 cartes d'un jeu complet",
-          "Retournements du talon : 1", "Cartes retournées par clic : 1", " "}},
+         {"Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", "plus 52 cartes d'un jeu complet",
+          "Cartes retournées par clic : 1", "Les jeux des talons sont mélangés ensemble", " "}},
+        {"Classiques", "Quarante et huit",
+         {"Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", "plus 52 cartes d'un jeu complet",
+          "Retournements du talon : 1", "Cartes retournées par clic : 1", "Les jeux des talons sont mélangés ensemble",
+          " "}},
         {"Classiques", "Le Démon",
          {"Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", "Retournements du talon : illimités",
           "Cartes retournées par clic : 3", " "}},
@@ -166,16 +169,16 @@ TEST_F(Description, LesTalonsDisentCeQuIlReste) {
         {"Classiques", "Araignée",
          {"Nombre de talons : 2", "Talon 1 contenant 52 Piques (quatre séries de l'As au Roi)",
           "Talon 2 contenant 52 Piques (quatre séries de l'As au Roi)",
-          "Un clic donne une carte par colonne, aucune colonne vide", " "}},
+          "Un clic donne une carte par colonne, aucune colonne vide", "Les jeux des talons sont mélangés ensemble", " "}},
         {"Pyramides", "Pyramide",
          {"Nombre de talons : 1", "Talon contenant 52 cartes d'un jeu complet", "Retournements du talon : 2",
           "Cartes retournées par clic : 1", "Chaque clic retourne les cartes sur le tas", " "}},
         {"FreeCells", "Double FreeCell",
          {"Nombre de talons : 2", "Talon 1 contenant 52 cartes d'un jeu complet",
-          "Talon 2 contenant 52 cartes d'un jeu complet", " "}},
+          "Talon 2 contenant 52 cartes d'un jeu complet", "Les jeux des talons sont mélangés ensemble", " "}},
         {"Sommes", "Double treize",
          {"Nombre de talons : 2", "Talon 1 contenant 52 cartes d'un jeu complet",
-          "Talon 2 contenant 52 cartes d'un jeu complet", " "}},
+          "Talon 2 contenant 52 cartes d'un jeu complet", "Les jeux des talons sont mélangés ensemble", " "}},
         {"Mémoires", "Mémoire des nombres",
          {"Nombre de talons : 1", "Talon contenant 52 cartes numérotées", " "}},
     };

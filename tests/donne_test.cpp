@@ -1,5 +1,6 @@
 // Deck composition, the seeded shuffle, and the card-by-card deal over one or several stocks.
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "model/donne.h"
@@ -16,16 +17,44 @@ using test::modele::ImagesJusquAuRepos;
 class Donne : public test::TestJeu {};
 
 // The whole stock after Creationdepartie with seed 12345 and a normal deck, bottom to top.
+// Worked out apart from the game, from the generator's constants and the shuffle's steps.
 const std::vector<int> DonneGraine12345 = {
-    36, 27, 7,  35, 49, 6,  40, 31, 9,  38, 28, 17, 50, 10, 45, 16, 14, 33, 44, 15, 21, 22, 47, 24, 2,  26,
-    30, 12, 5,  51, 8,  46, 11, 20, 3,  13, 1,  29, 39, 42, 19, 34, 18, 4,  25, 32, 41, 48, 43, 37, 23, 52};
+    37, 45, 42, 46, 24, 9,  19, 25, 23, 32, 33, 5,  11, 34, 1,  35, 51, 26, 49, 18, 3,  47, 36, 12, 8,  43,
+    38, 6,  13, 22, 44, 7,  30, 27, 29, 39, 16, 20, 48, 10, 14, 41, 40, 2,  50, 52, 17, 31, 28, 4,  15, 21};
 
 TEST_F(Donne, LaGrainePriseAuDepartFixeLeMelange) {
     test::modele::Sabot(1, {});
     Creationdepartie();
     EXPECT_EQ(Contenu(Sabots[1].Cartes), DonneGraine12345);
-    EXPECT_EQ(CarteDessus(Sabots[1].Cartes), 52);
+    EXPECT_EQ(CarteDessus(Sabots[1].Cartes), 21);
     EXPECT_TRUE(TraceContient("Replissage de Sabot 1"));
+}
+
+// Over many deal numbers a fair shuffle leaves one card of the ordered deck in place on average
+// and puts each card on top about once in 52; a shuffle of too few swaps leaves seven in place
+// and tops some cards several times as often. The deal numbers are fixed, so the test cannot
+// flake, and its bounds are wide of both the fair figures and the biased ones.
+TEST_F(Donne, LeMelangeEstUniformeSurDeNombreusesDonnes) {
+    constexpr int Donnes = 4000;
+    int fixes = 0;
+    std::array<int, 53> dessus{};
+    std::array<int, 53> dessous{};
+    for (std::uint32_t numero = 1; numero <= Donnes; ++numero) {
+        FixeEtatHasard(numero * 2654435761u);
+        ConstruireJeu(0);
+        MelangerJeu();
+        for (int p = 1; p <= 52; ++p) fixes += Melange[p] == p ? 1 : 0;
+        ++dessus[Melange[52]];
+        ++dessous[Melange[1]];
+    }
+    EXPECT_LT(static_cast<double>(fixes) / Donnes, 1.3);
+    EXPECT_GT(static_cast<double>(fixes) / Donnes, 0.7);
+    // By chance each card is on top 77 times in 4000 deals; 130 is more than six deviations off.
+    for (int c = 1; c <= 52; ++c) {
+        EXPECT_LT(dessus[static_cast<std::size_t>(c)], 130) << NomCarte(c);
+        EXPECT_GT(dessus[static_cast<std::size_t>(c)], 30) << NomCarte(c);
+        EXPECT_LT(dessous[static_cast<std::size_t>(c)], 130) << NomCarte(c);
+    }
 }
 
 TEST_F(Donne, CompositionDesJeuxParForme) {
@@ -72,9 +101,9 @@ TEST_F(Donne, ChaquePlaceRecoitLesCartesDuDessusDansLOrdre) {
     Creationdepartie();
     ASSERT_TRUE(Jeu.DonneEnCours);
     ImagesJusquAuRepos();
-    EXPECT_EQ(Contenu(1), (std::vector<int>{52, 23, 37, 43, 48, 41, 32}));
+    EXPECT_EQ(Contenu(1), (std::vector<int>{21, 15, 4, 28, 31, 17, 52}));
     EXPECT_TRUE(Contenu(2).empty());
-    EXPECT_EQ(Contenu(3), (std::vector<int>{25, 4, 18}));
+    EXPECT_EQ(Contenu(3), (std::vector<int>{50, 2, 40}));
     EXPECT_TRUE(Contenu(4).empty());
     for (int i = 1; i <= 6; ++i) EXPECT_FALSE(Emplacements[1].Visibilite(i)) << i;
     EXPECT_TRUE(Emplacements[1].Visibilite(7));

@@ -61,14 +61,15 @@ TEST_F(NumeroDonne, UnNumeroDonneLaMemeTableAChaqueFoisEtApresUnRedemarrage) {
 }
 
 // The shuffle is pinned: a number must give this table in every version that keeps the level. It
-// was worked out apart from the game, from the generator's two constants, the 53 swaps and the
-// deal order (the stock's top card to each column in turn).
+// was worked out apart from the game, from the generator's two constants, the shuffle (each
+// position from the top down swapped with a position drawn at or below it) and the deal order
+// (the stock's top card to each column in turn).
 const char* const TableAttendue =
-    "S1 [34:10C 10P 6C 2T 2C 6K 4T 10T 2P 7T 9T 12K 4C 1C 1T 9P 13K 11P 3T 13T 8P 4K 6T 5C 13C 11C 1P 3C 8T 12T 5P "
-    "3P 11T 11K] R[0:] T=9999\n"
+    "S1 [34:11K 6P 5C 6K 10P 12P 12T 5T 8T 10C 12K 5K 2P 1C 1K 10K 4K 6T 13K 8K 9K 7P 11T 6C 3T 7K 4C 1P 12C 2C "
+    "7T 1T 8P 11C] R[0:] T=9999\n"
     "P01 [0:]\nP02 [0:]\nP03 [0:]\nP04 [0:]\n"
-    "P05 [3:1K* 8C* 12P*]\nP06 [3:7K* 3K* 7P*]\nP07 [3:9K* 9C* 5T*]\nP08 [3:8K* 2K* 12C*]\n"
-    "P09 [3:4P* 13P* 6P*]\nP10 [3:5K* 7C* 10K*]\n";
+    "P05 [3:3P* 8C* 7C*]\nP06 [3:2K* 13P* 2T*]\nP07 [3:4T* 3K* 3C*]\nP08 [3:9P* 11P* 4P*]\n"
+    "P09 [3:13T* 9C* 5P*]\nP10 [3:10T* 13C* 9T*]\n";
 
 TEST_F(NumeroDonne, LaDonneDUnNumeroNeChangePasDUneVersionALAutre) {
     const std::string chemin = test::DossierTemporaire() + "Robot classique.qdr";

@@ -1,5 +1,6 @@
 // The optional level rules, each on a small table played through the real pointer handlers and
 // frame loop, then the traditional games that use them, played from their shipped level files.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "model/niveau.h"
 #include "model/regles.h"
 #include "model/score.h"
+#include "model/talon_unique.h"
 #include "model/talons.h"
 #include "modele_outils.h"
 #include "outils_niveau_test.h"
@@ -350,6 +352,9 @@ TEST_F(NiveauFacultatif, SansLesNouvellesClesRienNeChange) {
     EXPECT_EQ(ReglesNiveau.Victoire, VictoireFondations);
     EXPECT_EQ(ReglesNiveau.AsAuxFondations, 0);
     EXPECT_EQ(ReglesNiveau.RoisDessous, 0);
+    EXPECT_EQ(ReglesNiveau.MelangeCommun, 0);
+    EXPECT_EQ(ReglesNiveau.TalonUnique, 0);
+    EXPECT_EQ(SabotDuTalonUnique(), 0);
     EXPECT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeAucune);
     EXPECT_EQ(ReglesNiveau.Sabots[1].RetourneSur, 0);
     for (int p = 1; p <= NbPlaces; ++p) {
@@ -359,12 +364,15 @@ TEST_F(NiveauFacultatif, SansLesNouvellesClesRienNeChange) {
 }
 
 TEST_F(NiveauFacultatif, LesClesSontLuesEtBornees) {
-    Charge("PairesDeTreize=1\nVictoire=7\nAsAuxFondations=1\nRoisDessous=1\n", "DonneRangee=2\nRetourneSur=40\n",
+    Charge("PairesDeTreize=1\nVictoire=7\nAsAuxFondations=1\nRoisDessous=1\nMelangeCommun=1\nTalonUnique=1\n",
+           "DonneRangee=2\nRetourneSur=40\n",
            "Saisie=2\nBoucle=1\nSuiteComplete=1\nBase=1\nNbCachees=3\n");
     EXPECT_EQ(ReglesNiveau.PairesDeTreize, 1);
     EXPECT_EQ(ReglesNiveau.Victoire, VictoireAsSeuls);
     EXPECT_EQ(ReglesNiveau.AsAuxFondations, 1);
     EXPECT_EQ(ReglesNiveau.RoisDessous, 1);
+    EXPECT_EQ(ReglesNiveau.MelangeCommun, 1);
+    EXPECT_EQ(ReglesNiveau.TalonUnique, 1);
     EXPECT_EQ(ReglesNiveau.Sabots[1].DonneRangee, DonneRangeeSansVide);
     EXPECT_EQ(ReglesNiveau.Sabots[1].RetourneSur, NbPlaces);
     const TReglePlace& r = ReglesNiveau.Places[5];
@@ -631,6 +639,87 @@ TEST_F(JeuxTraditionnels, LaDonnePlaceLesAsEtLesRois) {
             autreVue = autreVue || !roi;
         }
     }
+}
+
+// The games of two decks shuffled together: every card twice, and the first cards dealt are not
+// one whole deck (with the decks apart, the first 52 cards dealt hold no card twice).
+TEST_F(JeuxTraditionnels, LesDeuxJeuxSontMelangesEnsemble) {
+    const struct {
+        const char* categorie;
+        const char* jeu;
+    } jeux[] = {{"Classiques", "Araignée quatre couleurs"}, {"Classiques", "Gitane"}, {"Classiques", "Quarante voleurs"},
+                {"Classiques", "Quarante et huit"},         {"Classiques", "Grand solitaire"},
+                {"FreeCells", "Double FreeCell"}};
+    for (const auto& j : jeux) {
+        SCOPED_TRACE(j.jeu);
+        Demarre(j.categorie, j.jeu);
+        EXPECT_EQ(ReglesNiveau.MelangeCommun, 1);
+        std::array<int, 53> fois{};
+        for (int p = 1; p <= NbPlaces; ++p)
+            for (int i = 1; i <= CartesParPileMax; ++i) ++fois[Emplacements[p].Cartes[i]];
+        int jumelles = 0;
+        for (int c = 1; c <= 52; ++c) jumelles += fois[static_cast<std::size_t>(c)] == 2 ? 1 : 0;
+        for (int s = 1; s <= NbSabots; ++s)
+            for (int i = 1; i <= CartesParPileMax; ++i) ++fois[Sabots[s].Cartes[i]], ++fois[Sabots[s].CartesRetournees[i]];
+        for (int c = 1; c <= 52; ++c) EXPECT_EQ(fois[static_cast<std::size_t>(c)], 2) << NomCarte(c);
+        EXPECT_GE(jumelles, 4) << "les premières cartes données ne viennent que d'un jeu";
+    }
+}
+
+// One stock and one turned pile through all the cards the deal left: each press turns the next
+// card of the whole stock; the second deck's record is never drawn nor pressed.
+TEST_F(JeuxTraditionnels, UnSeulTalonPasseParToutesLesCartes) {
+    for (const char* jeu : {"Quarante voleurs", "Quarante voleurs à volonté"}) {
+        SCOPED_TRACE(jeu);
+        Demarre("Classiques", jeu);
+        EXPECT_EQ(CartesSurTable(), 40);
+        EXPECT_EQ(CartesDuTalon(1), 64);
+        EXPECT_TRUE(SabotInerte(2));
+        EXPECT_TRUE(PileRetourneeUtilisee(1));
+        std::vector<int> tournees;
+        for (int i = 0; i < 64; ++i) {
+            AppuieSabot(1);
+            tournees.push_back(CarteDessus(Sabots[1].CartesRetournees));
+        }
+        EXPECT_EQ(NombreCartes(Sabots[1].Cartes) + NombreCartes(Sabots[2].Cartes), 0);
+        EXPECT_EQ(CartesDuTalon(1), 64);
+        if (Sabots[1].NombredeTour == 1) {
+            // One pass: the empty stock stays empty.
+            AppuieSabot(1);
+            EXPECT_EQ(Message(), "texte 91");
+            EXPECT_EQ(CartesDuTalon(1), 64);
+            EXPECT_EQ(NombreCartes(Sabots[1].Cartes), 0);
+            // The turned pile gives its cards back from the top down, across both records.
+            for (int i = 63; i >= 0; --i) {
+                ASSERT_EQ(CarteDessus(Sabots[1].CartesRetournees), tournees[static_cast<std::size_t>(i)]) << i;
+                DepilerCarte(Sabots[1].CartesRetournees);
+                RangeTalonUnique();
+            }
+            EXPECT_EQ(CartesDuTalon(1), 0);
+        } else {
+            // Turned over again, the stock deals the same cards in the same order.
+            AppuieSabot(1);
+            EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), 0);
+            for (int i = 0; i < 64; ++i) {
+                AppuieSabot(1);
+                ASSERT_EQ(CarteDessus(Sabots[1].CartesRetournees), tournees[static_cast<std::size_t>(i)]) << i;
+            }
+        }
+    }
+}
+
+TEST_F(JeuxTraditionnels, GitaneDonneSesRangeesDUnSeulTalon) {
+    Demarre("Classiques", "Gitane");
+    EXPECT_EQ(CartesSurTable(), 24);
+    EXPECT_EQ(CartesDuTalon(1), 80);
+    EXPECT_TRUE(SabotInerte(2));
+    for (int i = 1; i <= 10; ++i) {
+        AppuieSabot(1);
+        EXPECT_EQ(CartesSurTable(), 24 + 8 * i);
+    }
+    EXPECT_EQ(CartesDuTalon(1), 0);
+    AppuieSabot(1);
+    EXPECT_EQ(CartesSurTable(), 104);
 }
 
 }  // namespace

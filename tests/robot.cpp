@@ -16,6 +16,7 @@
 #include "model/regles.h"
 #include "model/score.h"
 #include "model/table.h"
+#include "model/talon_unique.h"
 #include "model/talons.h"
 #include "platform/horloge.h"
 #include "model/sens.h"
@@ -79,6 +80,7 @@ bool Pose(int destination) {
                           : (source >= 1 ? Emplacements[source].Cartes : Sabots[Paquet.SabotSource].CartesRetournees);
     TransfererCartes(Paquet.Cartes, vers, Paquet.Nombre);
     ViderPaquet();
+    RangeTalonUnique();
     if (accepte && source >= 1) DecouvreDessus(source);
     return accepte;
 }
@@ -102,7 +104,11 @@ bool Essaie(const Mouvement& m) {
         // columns or cards turned onto a place would leave a table it did not foresee.
         if (!s.Existe || !PileRetourneeUtilisee(m.sabot)) return false;
         if (NombreCartes(s.Cartes) >= 1) {
-            TransfererCartes(s.Cartes, s.CartesRetournees, s.Carteretoune);
+            // Card by card, as the game turns a single stock through the records below it.
+            for (int i = 0; i < s.Carteretoune && NombreCartes(s.Cartes) >= 1; ++i) {
+                TransfererCartes(s.Cartes, s.CartesRetournees, 1);
+                RangeTalonUnique();
+            }
             return true;
         }
         return NombreCartes(s.CartesRetournees) >= 1 && RecycleSabot(m.sabot);
@@ -114,6 +120,7 @@ bool Essaie(const Mouvement& m) {
         if (!s.Existe || NombreCartes(s.CartesRetournees) == 0) return false;
         ViderPaquet();
         PrendCartes(s.CartesRetournees, 1, m.sabot, 0);
+        RangeTalonUnique();
         ::Coup.Source = 0;
     }
     return Pose(m.destination);
@@ -195,7 +202,7 @@ void Candidats(std::vector<Mouvement>& fondation, std::vector<Mouvement>& autres
             classes.push_back({Rang(m), m});
     };
     for (int w = 1; w <= NbSabots; ++w) {
-        if (!Sabots[w].Existe) continue;
+        if (!Sabots[w].Existe || SabotProlonge(w)) continue;
         for (int b = 1; b <= NbPlaces; ++b) {
             const Mouvement m{Mouvement::Sorte::Depose, w, 0, 1, b};
             if (Admissible(m)) ajoute(m);

@@ -1,5 +1,6 @@
 // Saved games through the toolbar and screen 7: a round trip with its history, damaged files
 // refused with the table and the file kept, and failed or refused saves.
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -13,10 +14,14 @@
 #include "model/codes_niveau.h"
 #include "model/dump.h"
 #include "model/historique.h"
+#include "model/talon_unique.h"
+#include "modele_outils.h"
 #include "platform/encodage.h"
 #include "screens/ecrans.h"
 
 namespace {
+
+using test::modele::Contenu;
 
 constexpr int XSauve = 275;
 constexpr int XSauvegardes = 210;
@@ -161,6 +166,50 @@ TEST_F(Sauvegardes, UnePartieRechargeeRetrouveLesReglesDeSonNiveau) {
     Clique(Sabots[1].PositionX + 35, Sabots[1].PositionY + 50);
     AttendVols();
     EXPECT_EQ(talons(), talon - 10);
+}
+
+// A game of a two-deck level saved while its two stocks were played apart comes back as one
+// stock and one turned pile, with every card: the stored records are read as they always were.
+TEST_F(Sauvegardes, UnePartieAuxDeuxTalonsSeparesRevientAvecUnSeulTalon) {
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "CLASSIQUES"));
+    ChoisitElement(2, Indice(2, "Quarante voleurs"));
+    CliqueLigne(10, 4);
+    Clique(554, 444);
+    AttendVols();
+    ASSERT_EQ(Jeu.NomPartie, "Quarante voleurs");
+    // The stocks as two separate piles left them: each its own stock and turned pile.
+    std::vector<int> talon = Contenu(Sabots[2].Cartes);
+    for (int c : Contenu(Sabots[1].Cartes)) talon.push_back(c);
+    ASSERT_EQ(talon.size(), 64u);
+    for (int s = 1; s <= 2; ++s) Sabots[s].Cartes.fill(0), Sabots[s].CartesRetournees.fill(0);
+    for (int i = 0; i < 40; ++i) Sabots[2].Cartes[i + 1] = static_cast<TCarte>(talon[static_cast<std::size_t>(i)]);
+    for (int i = 0; i < 7; ++i) Sabots[2].CartesRetournees[i + 1] = static_cast<TCarte>(talon[static_cast<std::size_t>(40 + i)]);
+    for (int i = 0; i < 12; ++i) Sabots[1].Cartes[i + 1] = static_cast<TCarte>(talon[static_cast<std::size_t>(47 + i)]);
+    for (int i = 0; i < 5; ++i) Sabots[1].CartesRetournees[i + 1] = static_cast<TCarte>(talon[static_cast<std::size_t>(59 + i)]);
+    const TCarte dessus = Sabots[1].Cartes[12], retournee = Sabots[1].CartesRetournees[5];
+    ArchiveCoup();
+    CliqueBarre(XSauve);
+    ASSERT_EQ(Etat.Message.Texte, Tx(61));
+
+    CliqueBarre(80);
+    CliqueLigne(1, Indice(1, "FREECELLS"));
+    CliqueLigne(2, 1);
+    Clique(554, 444);
+    AttendVols();
+    BoutonSauvegarde(1, 510);
+    ASSERT_EQ(Etat.Message.Texte, Tx(62));
+    ASSERT_EQ(Jeu.NomPartie, "Quarante voleurs");
+    EXPECT_EQ(CartesDuTalon(1), 64);
+    EXPECT_EQ(CarteDessus(Sabots[1].Cartes), dessus);
+    EXPECT_EQ(CarteDessus(Sabots[1].CartesRetournees), retournee);
+    std::vector<int> relues;
+    for (int s = 1; s <= 2; ++s)
+        for (const TPile* p : {&Sabots[s].Cartes, &Sabots[s].CartesRetournees})
+            for (int c : Contenu(*p)) relues.push_back(c);
+    std::sort(relues.begin(), relues.end());
+    std::sort(talon.begin(), talon.end());
+    EXPECT_EQ(relues, talon);
 }
 
 // Two saves within the same second both happen and both are kept: the name is made to the second.

@@ -113,7 +113,7 @@ TEST_F(Araignee, GagneeAvecUneColonneVidePerdueSansElle) {
 }
 
 TEST_F(Araignee, QuatreCouleursGagneeParLaRechercheEtJoueeParLePointeur) {
-    Demarre("Araignée quatre couleurs", 2);  // among the shortest wins of the first deals
+    Demarre("Araignée quatre couleurs", 5);  // the first of the first deals the search wins
     const std::string table = DumpTable();
     const auto r = araignee::Resout(600000);
     ASSERT_EQ(r.verdict, araignee::Verdict::Gagne);

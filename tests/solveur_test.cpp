@@ -86,16 +86,21 @@ protected:
 
 TEST_F(ChercheEnCoursDePartie, LaisseLaPartieCommeElleEtait) {
     // Solitaire goes to the search made for it, FreeCell to the general one.
-    const char* const jeux[][2] = {{"Classiques", "Solitaire"}, {"FreeCells", "FreeCell"}};
-    for (const auto& jeu : jeux) {
-        SCOPED_TRACE(jeu[1]);
+    // Each from a deal its robot plans a win for.
+    const struct {
+        const char* categorie;
+        const char* nom;
+        std::uint32_t graine;
+    } jeux[] = {{"Classiques", "Solitaire", 5}, {"FreeCells", "FreeCell", 22}};
+    for (const auto& j : jeux) {
+        SCOPED_TRACE(j.nom);
         ReinitialiseEtat();
         const std::string chemin =
-            (std::filesystem::path(test::DossierSources()) / "data" / "bin" / jeu[0] / (std::string(jeu[1]) + ".qdr"))
+            (std::filesystem::path(test::DossierSources()) / "data" / "bin" / j.categorie / (std::string(j.nom) + ".qdr"))
                 .string();
         plateforme::HorlogeManuelle(50000);
-        plateforme::FixeGraine(3);
-        Jeu.NomPartie = jeu[1];
+        plateforme::FixeGraine(j.graine);
+        Jeu.NomPartie = j.nom;
         ASSERT_TRUE(PartieChoisieDepart(chemin));
         RemiseCompteurs();
         ASSERT_TRUE(horloge.Jusqua([] { return !Jeu.DonneEnCours && !VolCarte.EnVol; }, 2000));

@@ -64,7 +64,8 @@ def cy(s):
 class Niveau:
     def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1, **regles):
         """regles: the optional keys of LEVEL DATA (PairesDeTreize, Victoire, AsAuxFondations,
-        RoisDessous), written only when given so that older levels keep their exact text."""
+        RoisDessous, MelangeCommun, TalonUnique), written only when given so that older levels keep
+        their exact text."""
         assert len(nom) <= 26, nom
         self.categorie, self.nom = categorie, nom
         self.entete = dict(Famille=famille, Memoiretype=memoiretype, SommeValue=sommevalue,
@@ -165,32 +166,42 @@ def solitaire_alterne():
     return n
 
 
+# Two decks shuffled together, as a shoe.
+SABOT_COMMUN = dict(MelangeCommun=1)
+# ... and played from one stock with one turned pile: the second stock lies under the first one.
+TALON_UNIQUE = dict(MelangeCommun=1, TalonUnique=1)
+
+
 def haut_deux_jeux(n, fondations_x0=452, pas=88):
-    """Top row of the two-deck games: two stocks at the left, eight foundations."""
+    """Top row of the two-deck games: the stock at the left, eight foundations."""
     n.fondations([(x, HAUT) for x in rangee(fondations_x0, pas, 8)])
 
 
+def talon_unique(n, tours, **regles):
+    """The one stock of a two-deck game, its second deck's record at the same place."""
+    for _ in range(2):
+        n.sabot(40, HAUT, 1, tours, **regles)
+
+
 def grand_solitaire():
-    n = Niveau("Classiques", "Grand solitaire", 1)
+    n = Niveau("Classiques", "Grand solitaire", 1, **TALON_UNIQUE)
     haut_deux_jeux(n)
     xs = rangee(centre(9, 110), 110, 9)
     for i, x in enumerate(xs):
         n.colonne(x, RANGEE2, i + 1, i + 13, INTERCALE, preums=13, cachees=1)
-    n.sabot(40, HAUT, 1, INFINI)
-    n.sabot(240, HAUT, 1, INFINI)
+    talon_unique(n, INFINI)
     return n
 
 
 def quarante_voleurs(nom, tours, nb=4, ncol=10):
     """Ten columns of four built down in suit, one card moved at a time: a run travels card by card
     through the empty columns, as in the traditional game."""
-    n = Niveau("Classiques", nom, 1)
+    n = Niveau("Classiques", nom, 1, **TALON_UNIQUE)
     haut_deux_jeux(n)
     pas = 110 if ncol <= 10 else 96
     for x in rangee(centre(ncol, pas), pas, ncol):
         n.colonne(x, RANGEE2, nb, nb + 12, MEMECOUL, Saisie=SAISIE_UNE_CARTE)
-    n.sabot(40, HAUT, 1, tours)
-    n.sabot(240, HAUT, 1, tours)
+    talon_unique(n, tours)
     return n
 
 
@@ -299,7 +310,7 @@ def araignee(nom, forme, colonnes=10, par_colonne=(6, 6, 6, 6, 5, 5, 5, 5, 5, 5)
     """Build down in any suit, lift only runs of one suit; a press deals a card face up on every
     column, refused while one is empty; a completed Roi-to-As run of one suit leaves for a
     foundation."""
-    n = Niveau("Classiques", nom, 1)
+    n = Niveau("Classiques", nom, 1, **(SABOT_COMMUN if jeux > 1 else {}))
     fondations_de_suites(n, 4 * jeux, 452 if jeux == 2 else 700, 88 if jeux == 2 else 110)
     pas = 100 if colonnes > 7 else 110
     for x, nb in zip(rangee(centre(colonnes, pas), pas, colonnes), par_colonne):
@@ -367,12 +378,11 @@ def yukon(nom, recois=INTERCALE, mode=DESCENDANT):
 def gitane():
     """Two decks, eight columns of three (two face down), building down in alternate colours; a
     press deals a card on every column."""
-    n = Niveau("Classiques", "Gitane", 1)
+    n = Niveau("Classiques", "Gitane", 1, **TALON_UNIQUE)
     haut_deux_jeux(n)
     for x in rangee(centre(8, 110), 110, 8):
         n.colonne(x, RANGEE2, 3, COLONNE_MAX, INTERCALE, cachees=1)
-    n.sabot(40, HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
-    n.sabot(240, HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS)
+    talon_unique(n, 1, DonneRangee=DONNE_TOUJOURS)
     return n
 
 
@@ -392,12 +402,11 @@ def roi_albert():
 def quarante_et_huit():
     """Two decks, eight columns of five face up, building down in suit one card at a time; the
     stock turns one card and is gone through twice."""
-    n = Niveau("Classiques", "Quarante et huit", 1)
+    n = Niveau("Classiques", "Quarante et huit", 1, **TALON_UNIQUE)
     haut_deux_jeux(n)
     for x in rangee(centre(8, 110), 110, 8):
         n.colonne(x, RANGEE2, 5, 17, MEMECOUL, Saisie=SAISIE_UNE_CARTE)
-    n.sabot(40, HAUT, 1, 2)
-    n.sabot(240, HAUT, 1, 2)
+    talon_unique(n, 2)
     return n
 
 
@@ -532,7 +541,7 @@ def freecell(nom, cellules=4, colonnes=8, recois=INTERCALE, preums=0, cellules_p
 
 
 def double_freecell():
-    n = Niveau("FreeCells", "Double FreeCell", 3)
+    n = Niveau("FreeCells", "Double FreeCell", 3, **SABOT_COMMUN)
     haut = rangee(centre(14, 84), 84, 14)
     n.fondations([(x, HAUT) for x in haut[6:]])
     for x in haut[:6]:
@@ -611,7 +620,8 @@ def trois_sommets():
 def memoire(nom, type_, colonnes, lignes, forme=0, cartestypes=1, jeux=1, famille=4, somme=26, categorie="Mémoires"):
     """A grid of single cards with the stock (and its unused turned-pile slot) at its left, the
     whole centred on the table."""
-    n = Niveau(categorie, nom, famille, memoiretype=type_, sommevalue=somme, cartestypes=cartestypes)
+    n = Niveau(categorie, nom, famille, memoiretype=type_, sommevalue=somme, cartestypes=cartestypes,
+               **(SABOT_COMMUN if jeux > 1 else {}))
     pas_x, pas_y = 92, 120
     largeur = 2 * LARGEUR_CARTE + 10 + 6 + 30 + (colonnes - 1) * pas_x + LARGEUR_CARTE
     x_sabot = (1244 - largeur) // 2
@@ -642,7 +652,7 @@ def bibliotheque():
         solitaire("Solitaire en famille", recois=MEMECOUL, fond_recois=[CARREAU, COEUR, PIQUE, TREFLE]),
         solitaire_alterne(),
         grand_solitaire(),
-        quarante_voleurs("Quarante voleurs", 2),
+        quarante_voleurs("Quarante voleurs", 1),
         quarante_voleurs("Quarante voleurs à volonté", INFINI),
         petits_voleurs(),
         demon("Le Démon", 3),

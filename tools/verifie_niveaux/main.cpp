@@ -27,8 +27,8 @@ void Usage() {
                  "  --source   les sources : pas de copie dans « Tous les jeux »\n"
                  "  --graines  donnes jouées par jeu (5)\n"
                  "  --depuis   numéro de la première donne jouée (1) : les suivantes se suivent\n"
-                 "  --essais   jeu dont aucune de ces donnes n'est gagnée : donnes de plus jouées, comme la\n"
-                 "             liste des donnes gagnables les essaie, jusqu'à une gagnée qui le prouve (40)\n"
+                 "  --essais   jeu dont aucune de ces donnes n'est gagnée : ses donnes gagnables listées, puis\n"
+                 "             des donnes de plus, comme la liste les essaie, jusqu'à une gagnée qui le prouve (40)\n"
                  "  --noeuds   tables examinées au plus par donne (20000)\n"
                  "  --sans-jeu vérifie les fichiers sans jouer\n"
                  "  --detail   le résultat de chaque donne\n"
@@ -188,13 +188,20 @@ int main(int argc, char** argv) {
                 noeuds += r.noeuds;
                 if (!r.probleme.empty()) probleme = r.probleme;
             }
-            // A game none of those deals is won is played on, deal after deal in the order and with
-            // the bound of the list of proven deals, until a won one proves it winnable.
+            // A game none of those deals is won is played on with the bound of the list of proven
+            // deals: its listed deals first, which settle it at once while the list is current,
+            // then deal after deal in the order the list was made, until a won one proves it.
             solveur::Bornes bornesListe = bornes;
             bornesListe.noeudsMax = std::max(bornes.noeudsMax, solveur::NoeudsDonneListee);
+            std::vector<std::uint32_t> suite;
+            if (gagnees == 0 && probleme.empty()) {
+                const std::vector<std::uint32_t> listees = DonnesGagnablesDe(plateforme::Utf8VersCp1252(niveau));
+                suite.assign(listees.begin(), listees.begin() + static_cast<std::ptrdiff_t>(std::min<std::size_t>(listees.size(), 3)));
+                for (std::uint32_t n = 1; n <= essais; ++n) suite.push_back(solveur::DonneEssayee(solveur::DepartDonnesListees, n));
+            }
             std::uint32_t prouvee = 0;
-            for (std::uint32_t n = 1; gagnees == 0 && probleme.empty() && prouvee == 0 && n <= essais; ++n) {
-                const std::uint32_t numero = solveur::DonneEssayee(solveur::DepartDonnesListees, n);
+            for (std::size_t k = 0; prouvee == 0 && k < suite.size(); ++k) {
+                const std::uint32_t numero = suite[k];
                 const auto r = solveur::JoueNiveau(niveau, numero, bornesListe);
                 noeuds += r.noeuds;
                 if (r.gagne) prouvee = numero;

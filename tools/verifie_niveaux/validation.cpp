@@ -88,6 +88,8 @@ constexpr CleAttendue ClesEntete[] = {
     {"Victoire", Sorte::Entier, 0, 2, true},
     {"AsAuxFondations", Sorte::Booleen, 0, 1, true},
     {"RoisDessous", Sorte::Booleen, 0, 1, true},
+    {"MelangeCommun", Sorte::Booleen, 0, 1, true},
+    {"TalonUnique", Sorte::Booleen, 0, 1, true},
 };
 
 constexpr CleAttendue ClesSabot[] = {
@@ -170,7 +172,7 @@ struct ValeursPlace {
 
 struct ValeursNiveau {
     int famille = 1, memoiretype = 0, sommeValue = 26, alterne = 0, cartesTypes = 1;
-    bool paires = false, tableVide = false;
+    bool paires = false, tableVide = false, talonUnique = false;
     std::array<ValeursSabot, NbSabots + 1> sabots{};
     std::array<ValeursPlace, NbPlaces + 1> places{};
     int stocks = 0;
@@ -279,6 +281,7 @@ public:
             if (cle == "CartesTypes") v.cartesTypes = n;
             if (cle == "PairesDeTreize") v.paires = n != 0;
             if (cle == "Victoire") v.tableVide = n != VictoireFondations;
+            if (cle == "TalonUnique") v.talonUnique = n != 0;
         });
         for (int k = 1; k <= NbSabots; ++k) {
             ValeursSabot& s = v.sabots[static_cast<std::size_t>(k)];
@@ -565,7 +568,8 @@ void ValideDisposition(Lecteur& l, const ValeursNiveau& v) {
         if (!s.existe) continue;
         // A stock the deal empties and no press can refill is not drawn once the game starts.
         const bool videParLaDonne = demandees >= 52 * ++rang && (s.tours <= 1 || s.sansPileRetournee);
-        if (videParLaDonne) continue;
+        // The stocks after the first of a single stock only hold its lower cards: they are never drawn.
+        if (videParLaDonne || (v.talonUnique && rang > 1)) continue;
         const int x = EchelleX(s.x), y = EchelleY(s.y);
         // Face-down pile: one layer per ten cards, each a pixel up and right; the turned pile
         // beside it fans `Carteretoune` cards ten pixels apart.
