@@ -118,7 +118,7 @@ bool AccepteCarte(int destination, TCarte carte) {
         if (!sourceValide) return false;
         if (!suiteComplete && (modeSource != M || Emplacements[Coup.Source].Recois != R)) return false;
         // The place the packet lands on cannot hold cards for the move, nor can the one it leaves.
-        if (Niveau.Famille == FamilleFreeCells && n > PlacesLibres(Coup.Source, destination) + 1) {
+        if (Niveau.Famille == FamilleFreeCells && !SuiteDeplacable(n, Coup.Source, destination)) {
             MessageRegle(TexteTropDeCartes);
             return false;
         }
@@ -201,12 +201,20 @@ int DernierePlaceFondation() {
     return 4 * std::max(sabots, 1);
 }
 
-int PlacesLibres(int exclue1, int exclue2) {
-    int libres = 0;
-    for (int q = DernierePlaceFondation() + 1; q <= NbPlaces; ++q)
-        if (q != exclue1 && q != exclue2 && Emplacements[q].Existe && NombreCartes(Emplacements[q].Cartes) == 0)
-            ++libres;
-    return libres;
+bool SuiteDeplacable(int k, int source, int destination) {
+    // A run moves as single moves through the free places: each empty column holds a run that the
+    // cells alone could carry, so every such column doubles the length. A cell holds one card; a
+    // column that takes only one rank first cannot hold the bottom card of a run.
+    int cellules = 0, colonnes = 0;
+    for (int q = DernierePlaceFondation() + 1; q <= NbPlaces; ++q) {
+        const TEmplacement& e = Emplacements[q];
+        if (q == source || q == destination || !e.Existe || NombreCartes(e.Cartes) != 0) continue;
+        if (e.CartesMax == 1)
+            ++cellules;
+        else if (e.CartesMax > 1 && e.Preums == PreumsIndifferent)
+            ++colonnes;
+    }
+    return k <= (cellules + 1) << std::min(colonnes, 5);
 }
 
 bool PaquetSaisissable(int k, int place) {
@@ -223,7 +231,7 @@ bool PaquetSaisissable(int k, int place) {
     bool suite = SuiteOrdonnee(place, n - k + 1, n, e.Mode) && SuiteAssortie(place, n - k + 1, n);
     for (int i = n - k + 1; saisie == SaisieMemeCouleur && i < n; ++i)
         suite = suite && CouleurCarte(e.Cartes[i]) == CouleurCarte(e.Cartes[i + 1]);
-    if (Niveau.Famille == FamilleFreeCells) return suite && k <= PlacesLibres(0, 0) + 1;
+    if (Niveau.Famille == FamilleFreeCells) return suite && SuiteDeplacable(k, place, 0);
     return suite;
 }
 

@@ -26,8 +26,10 @@ bool PaquetVisible(int place, int k);
 bool ComptageValide();
 // The foundations are places 1..4 per existing stock (at least 1..4).
 int DernierePlaceFondation();
-// Empty existing places after the foundations, leaving out the two given places (0 = none).
-int PlacesLibres(int exclue1, int exclue2);
+// Whether a free-cell game carries `k` cards at once from `source` to `destination` (0: anywhere
+// yet): as many as (empty cells + 1) doubled for each empty column that takes any card, the
+// source and destination left out.
+bool SuiteDeplacable(int k, int source, int destination);
 bool PlaceDegagee(int place);
 // Whether place `dessus`, were it holding cards, would lie over place `dessous`.
 bool Couvre(int dessus, int dessous);

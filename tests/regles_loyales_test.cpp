@@ -154,13 +154,11 @@ TEST_F(TableALaMain, DeuxJeuxLesFondationsVidesNeSontPasDesCellules) {
     Colonne(12, 530, {Pi(1)}, Cellule);
     Repos();
 
-    // Three free cells and one empty column: five cards move at once, not six.
+    // Three free cells and one empty column carry eight cards: the whole run of six lifts.
     DXMouseMove(X(9), Y(9, 0));
-    EXPECT_EQ(Pointeur.NbPris, 0);
-    DXMouseMove(X(9), Y(9, 1));
-    EXPECT_EQ(Pointeur.NbPris, 5);
+    EXPECT_EQ(Pointeur.NbPris, 6);
 
-    // With four cells six can be lifted, but the empty column they would land on cannot help.
+    // With four cells, the empty column the six would land on cannot help: five at most go there.
     Glisse(12, 0, 3);
     ASSERT_EQ(Contenu(3), std::vector<int>{Pi(1)});
     Glisse(9, 0, 11);

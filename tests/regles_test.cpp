@@ -177,18 +177,46 @@ TEST_F(Regles, PaquetSaisissableEtSuites) {
     EXPECT_TRUE(TraceContient("suite ascendante"));
 }
 
-TEST_F(Regles, CellulesLibresLimitentLesSuitesEnFreeCell) {
-    Niveau.Famille = 3;
-    Place(1);
-    Place(2);  // places 1..4 never count as free cells
-    Place(5, {Ca(10), Pi(9), Co(8), Tr(7), Co(6)}, {5, 2});
-    Place(6);
-    Place(7);
-    Place(8, {Pi(2)});
-    EXPECT_TRUE(PaquetSaisissable(3, 5));
-    EXPECT_FALSE(PaquetSaisissable(4, 5));
+// A free-cell run moves as so many single moves by way of the empty cells and columns: (free
+// cells + 1) doubled for every empty column; a column that takes only Kings cannot hold a card of
+// the run, and the empty column the run lands on cannot help it.
+TEST_F(Regles, LesSuitesDeFreeCellPassentParCellulesEtColonnesVides) {
+    const DefPlace cellule{6, 3, 0, 1}, colonne{5, 2, 0, 13}, colonneDuRoi{5, 2, 13, 13};
+    struct Cas {
+        const char* nom;
+        int cellules, colonnes, colonnesDuRoi;
+        int plusLongueSaisie;  // the longest run lifted
+        int plusLongueSurColonneVide;  // the longest run that lands on one of the empty columns
+    };
+    const Cas cas[] = {
+        {"rien de libre", 0, 0, 0, 1, 0},
+        {"quatre cellules", 4, 0, 0, 5, 0},
+        {"une colonne", 0, 1, 0, 2, 1},
+        {"quatre cellules, une colonne", 4, 1, 0, 10, 5},
+        {"deux cellules, deux colonnes", 2, 2, 0, 12, 6},
+        {"les colonnes du Roi ne comptent pas", 4, 0, 2, 5, 0},
+    };
+    for (const Cas& c : cas) {
+        Niveau.Famille = 3;
+        for (int p = 1; p <= 4; ++p) Place(p);  // the foundations never count
+        Place(5, {Ca(13), Pi(12), Co(11), Tr(10), Co(9), Pi(8), Co(7), Tr(6), Co(5), Pi(4), Co(3), Tr(2)}, colonne);
+        int p = 6;
+        for (int k = 0; k < c.cellules; ++k) Place(p++, {}, cellule);
+        for (int k = 0; k < 4 - c.cellules; ++k) Place(p++, {Tr(1)}, cellule);
+        const int premiereColonne = p;
+        for (int k = 0; k < c.colonnes; ++k) Place(p++, {}, colonne);
+        for (int k = 0; k < c.colonnesDuRoi; ++k) Place(p++, {}, colonneDuRoi);
+        for (; p <= 16; ++p) Emplacements[p].Existe = 0;
+        int saisie = 0;
+        while (saisie < 12 && PaquetSaisissable(saisie + 1, 5)) ++saisie;
+        EXPECT_EQ(saisie, c.plusLongueSaisie) << c.nom;
+        int surVide = 0;
+        if (c.colonnes > 0)
+            while (surVide < 12 && SuiteDeplacable(surVide + 1, 5, premiereColonne)) ++surVide;
+        EXPECT_EQ(surVide, c.plusLongueSurColonneVide) << c.nom;
+    }
     Niveau.Famille = 1;
-    EXPECT_TRUE(PaquetSaisissable(5, 5));
+    EXPECT_TRUE(PaquetSaisissable(12, 5));
 }
 
 TEST_F(Regles, ComptageValide) {
