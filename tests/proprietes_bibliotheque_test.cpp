@@ -242,8 +242,9 @@ TEST_F(ProprietesBibliotheque, LeJeuAuHasardGardeLesInvariants) {
                 if (!aChoix)
                     for (int p : places) {
                         const int n = NombreCartes(Emplacements[p].Cartes);
-                        if (n > 0) {
-                            EXPECT_TRUE(Emplacements[p].Visibilite(n)) << "carte cachée sur la place " << p;
+                        // A covered card may wait face down until the cards over it are gone.
+                        if (n > 0 && PlaceDegagee(p)) {
+                            EXPECT_TRUE(Emplacements[p].Visibilite(n)) << "carte cachée que rien ne couvre sur la place " << p;
                         }
                     }
                 if (::testing::Test::HasFailure()) return;

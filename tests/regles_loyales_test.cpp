@@ -168,6 +168,36 @@ TEST_F(TableALaMain, DeuxJeuxLesFondationsVidesNeSontPasDesCellules) {
     EXPECT_EQ(Contenu(10), (std::vector<int>{Co(11), Tr(10), Co(9), Pi(8), Ca(7), Tr(6), Co(5)}));
 }
 
+// A face-down card that no card covers any more turns face up, wherever the covering cards lay:
+// the peaks of an overlapping layout are freed by cards of other places. Undone, it turns back.
+TEST_F(TableALaMain, UneCarteCacheeQuePlusRienNeCouvreSeRetourne) {
+    TEmplacement& sommet = Colonne(5, 100, {Pi(9)}, Alternee, 1);
+    sommet.Sens = 0;
+    TEmplacement& gauche = Colonne(6, 60, {Co(8)}, Alternee);
+    gauche.PositionY = 330;
+    gauche.Sens = 0;
+    TEmplacement& droite = Colonne(7, 140, {Tr(4)}, Alternee);
+    droite.PositionY = 330;
+    droite.Sens = 0;
+    Colonne(8, 400, {Tr(9)}, Alternee);
+    Colonne(9, 550, {Co(5)}, Alternee);
+    Repos();
+    ArchiveCoup();
+    ASSERT_FALSE(Emplacements[5].Visibilite(1));
+
+    Glisse(6, 0, 8);
+    ASSERT_EQ(Contenu(8), (std::vector<int>{Tr(9), Co(8)}));
+    EXPECT_FALSE(Emplacements[5].Visibilite(1)) << "still covered by place 7";
+    Glisse(7, 0, 9);
+    ASSERT_EQ(Contenu(9), (std::vector<int>{Co(5), Tr(4)}));
+    EXPECT_TRUE(Emplacements[5].Visibilite(1));
+
+    AvantArriere(-1);
+    Repos();
+    EXPECT_EQ(Contenu(7), std::vector<int>{Tr(4)});
+    EXPECT_FALSE(Emplacements[5].Visibilite(1));
+}
+
 TEST_F(TableALaMain, UnePartieGagneeNePerdPlusDeTemps) {
     Sabot(1, {});
     for (int s = 1; s <= 4; ++s) {

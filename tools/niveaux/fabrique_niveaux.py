@@ -426,15 +426,17 @@ def golf(nom="Golf", boucle=0):
 
 
 def trois_pics():
-    """Three peaks of face-up cards over a base of ten; a free card goes on the pile one rank above
-    or below its top card, the Roi and the As following each other."""
+    """Three peaks of face-down cards over a base of ten face up; a card turns face up once no card
+    covers it, and a free card goes on the pile one rank above or below its top card, the Roi and
+    the As following each other."""
     n = Niveau("Pyramides", "Trois Pics", 2, Victoire=TABLE_VIDE)
     n.place(560, 440, nb=1, maxi=52, sens=SENS_PILE, recois=INDIFFERENT, mode=VOISIN, clic=0, Boucle=1)
     n.jusqu_a(5)
     demi = [[0, 6, 12], [-1, 1, 5, 7, 11, 13], [-2, 0, 2, 4, 6, 8, 10, 12, 14], list(range(-3, 16, 2))]
     for r, ligne in enumerate(demi):
         for d in ligne:
-            n.place(240 + (d + 3) * PAS_X // 2, HAUT + r * 62, nb=1, maxi=0, sens=TAS, visible=0)
+            cachee = dict(NbCachees=1) if r < 3 else {}
+            n.place(240 + (d + 3) * PAS_X // 2, HAUT + r * 62, nb=1, maxi=0, sens=TAS, visible=0, **cachee)
     n.sabot(380, 440, 1, 1, RetourneSur=1)
     return n
 
@@ -499,8 +501,8 @@ def jardin_fleuri():
 def quatre_saisons():
     """Five heaps in a cross, building down whatever the suit, with a foundation at each corner;
     the first card dealt to a foundation sets the rank every foundation starts from, and the order
-    loops from the Roi to the As. The stock may be gone through again and again, as this library
-    always let it. Only the top card of a heap shows, so cards move one at a time."""
+    loops from the Roi to the As. The stock is gone through once, as the game is played. Only the
+    top card of a heap shows, so cards move one at a time."""
     n = Niveau("Classiques", "Les Quatre Saisons", 1)
     xc, yc = (1244 - LARGEUR_CARTE) // 2, 250
     dx, dy = 130, 150
@@ -509,7 +511,7 @@ def quatre_saisons():
                 Boucle=1)
     for x, y in ((xc, yc - dy), (xc - dx, yc), (xc, yc), (xc + dx, yc), (xc, yc + dy)):
         n.colonne(x, y + 6, 1, 13, INDIFFERENT, sens=TAS, Boucle=1, Saisie=SAISIE_UNE_CARTE)
-    n.sabot(80, HAUT, 1, INFINI)
+    n.sabot(80, HAUT, 1, 1)
     return n
 
 
