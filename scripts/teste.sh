@@ -16,7 +16,9 @@ cmake --build build -j"$(nproc)"
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DVALMORETTE_SANITIZE=ON -DVALMORETTE_TESTS=ON \
   -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
-(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L 'unit|singe')
+# The winnable-deal replay is a long solver run that the first stage already makes; under the
+# sanitizers it alone would take six minutes.
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L 'unit|singe' -E '^DonneCherchee\.LesDonnesDonneesSontGagneesParLeSolveur$')
 # libFuzzer needs clang; each target runs half a minute on a copy of its seeds.
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORETTE_FUZZ=ON \
   -DVALMORETTE_FUZZ_SECONDES=25 -DVALMORETTE_TESTS=OFF -DVALMORETTE_BENCH=OFF >/dev/null
