@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Sets everything up, builds, and runs every test: a normal build with the whole-library checks,
-# then the unit tests and a short monkey under AddressSanitizer and UndefinedBehaviorSanitizer, then
-# each fuzz target briefly.
+# then the unit tests, a short monkey and each fuzz target briefly, under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/installe-dependances.sh
@@ -16,15 +16,13 @@ cmake --build build -j"$(nproc)"
 # The unit tests run once, under the sanitizers below, which check the same code more strictly;
 # the optimised build runs the long whole-library checks: levels, package, stress bot, given deals.
 (cd build && ctest --output-on-failure -j"$(nproc)" -LE unit)
-# Optimised lightly: the checks stay the same, and the tests run several times faster than unoptimised.
-cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" -DVALMORETTE_SANITIZE=ON \
-  -DVALMORETTE_TESTS=ON -DVALMORETTE_BENCH=OFF >/dev/null
+# One clang build checks the unit tests, a short monkey and the fuzz targets under ASan+UBSan: libFuzzer
+# needs clang, and one build of the libraries serves both. Optimised lightly: the checks stay the
+# same, and the tests run several times faster than unoptimised.
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+  -DVALMORETTE_SANITIZE=ON -DVALMORETTE_FUZZ=ON -DVALMORETTE_FUZZ_SECONDES=15 -DVALMORETTE_TESTS=ON \
+  -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
 # The given-deals replay is left to the first stage: under the sanitizers it alone would take six
-# minutes.
-(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L 'unit|singe')
-# libFuzzer needs clang; each target runs half a minute on a copy of its seeds.
-cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORETTE_FUZZ=ON \
-  -DVALMORETTE_FUZZ_SECONDES=25 -DVALMORETTE_TESTS=OFF -DVALMORETTE_BENCH=OFF >/dev/null
-cmake --build build-fuzz -j"$(nproc)"
-(cd build-fuzz && ctest --output-on-failure -j"$(nproc)" -L fuzz)
+# minutes. Each fuzz target runs a quarter of a minute on a copy of its seeds.
+(cd build-asan && ctest --output-on-failure -j"$(nproc)" -L 'unit|singe|fuzz')

@@ -20,11 +20,13 @@ gtest_discover_tests(valmorette_tests
   PROPERTIES LABELS unit
   DISCOVERY_TIMEOUT 60)
 # The tests of the real window each start a virtual X server and the program with its timings:
-# one at a time, so that two of them never starve each other of the machine's cores.
+# one at a time, so that two of them never starve each other of the machine's cores. They are the
+# longest tests: a high cost starts them first, so the short ones fill the other cores beside them
+# instead of leaving these to run alone at the end.
 gtest_discover_tests(valmorette_tests
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   TEST_FILTER "FenetreSousX.*"
-  PROPERTIES LABELS unit RESOURCE_LOCK serveur_x
+  PROPERTIES LABELS unit RESOURCE_LOCK serveur_x COST 1000
   DISCOVERY_TIMEOUT 60)
 
 # The replay of given deals is a long solver run: it is not a unit test, so that a sanitizer run
@@ -41,11 +43,14 @@ if(NOT TARGET valmorette_donnees)
 endif()
 target_link_libraries(valmorette_tests PRIVATE valmorette_verification)
 add_dependencies(valmorette_tests valmorette_donnees)
-add_test(NAME niveaux
-  COMMAND valmorette_verifie_niveaux --graines 5 --noeuds 12000 ${CMAKE_BINARY_DIR}
-  WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
-set_tests_properties(niveaux PROPERTIES LABELS niveaux TIMEOUT 900
-  ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+# Two halves, one game in two each, so that the longest check shares the machine's cores.
+foreach(tranche 1 2)
+  add_test(NAME niveaux_${tranche}
+    COMMAND valmorette_verifie_niveaux --graines 5 --noeuds 12000 --tranche ${tranche}/2 ${CMAKE_BINARY_DIR}
+    WORKING_DIRECTORY ${CMAKE_BINARY_DIR})
+  set_tests_properties(niveaux_${tranche} PROPERTIES LABELS niveaux TIMEOUT 900 COST 1000
+    ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endforeach()
 
 # The layer check itself: it passes on this tree and refuses an include that points up.
 add_test(NAME couches COMMAND ${CMAKE_COMMAND} -DSOURCE=${CMAKE_SOURCE_DIR} -DTRAVAIL=${CMAKE_BINARY_DIR}

@@ -21,7 +21,7 @@ namespace {
 void Usage() {
     std::fprintf(stderr,
                  "usage : valmorette_verifie_niveaux [--source] [--graines N] [--depuis N] [--essais N] [--noeuds N] [--sans-jeu]\n"
-                 "                                   [--detail] [--jeu NOM]\n"
+                 "                                   [--detail] [--jeu NOM] [--tranche K/N]\n"
                  "                                   [--gagnables N FICHIER [--secondes S]] DOSSIER\n"
                  "  DOSSIER    dossier qui tient bin/ et txt/ (le dossier de construction, ou data/ avec --source)\n"
                  "  --source   les sources : pas de copie dans « Tous les jeux »\n"
@@ -33,6 +33,8 @@ void Usage() {
                  "  --sans-jeu vérifie les fichiers sans jouer\n"
                  "  --detail   le résultat de chaque donne\n"
                  "  --jeu      ne joue que ce jeu\n"
+                 "  --tranche  ne joue que la K-ième des N tranches de jeux (un jeu sur N), pour répartir le\n"
+                 "             travail entre plusieurs processus\n"
                  "  --gagnables N FICHIER\n"
                  "             écrit dans FICHIER, pour chaque niveau, jusqu'à N donnes gagnées par le solveur\n"
                  "             (la liste de l'option « Donnes gagnables seulement ») au lieu de vérifier\n"
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
     std::uint32_t depuis = 1, essais = 40;
     double secondesParNiveau = 60;
     std::string seul, dossier, listeGagnables;
+    int tranche = 1, tranches = 1;
     solveur::Bornes bornes;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
@@ -134,6 +137,9 @@ int main(int argc, char** argv) {
             secondesParNiveau = std::atof(argv[++i]);
         else if (a == "--jeu" && suite)
             seul = argv[++i];
+        else if (a == "--tranche" && suite && std::sscanf(argv[i + 1], "%d/%d", &tranche, &tranches) == 2 &&
+                 tranches >= 1 && tranche >= 1 && tranche <= tranches)
+            ++i;
         else if (!a.empty() && a[0] != '-' && dossier.empty())
             dossier = a;
         else {
@@ -166,10 +172,12 @@ int main(int argc, char** argv) {
     if (jouer) {
         std::printf("\n%s %s %11s %10s %8s\n", Colonne("catégorie", 12).c_str(), Colonne("jeu", 26).c_str(), "gagnées",
                     "tables", "secondes");
-        for (const std::string& niveau : sains) {
+        for (std::size_t rang = 0; rang < sains.size(); ++rang) {
+            const std::string& niveau = sains[rang];
             const std::filesystem::path p(niveau);
             const std::string nom = p.stem().string();
             if (!seul.empty() && nom != seul) continue;
+            if (static_cast<int>(rang % static_cast<std::size_t>(tranches)) != tranche - 1) continue;
             const auto debut = std::chrono::steady_clock::now();
             int gagnees = 0;
             long noeuds = 0;
