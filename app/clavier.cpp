@@ -27,7 +27,7 @@ void SaisieNom(int code) {
     } else if (code == 8) {
         if (!Jeu.NomEnSaisie.empty()) Jeu.NomEnSaisie.pop_back();
     } else if (code == 13) {
-        JoueSon(1);
+        JoueSon(SonDonne);
         Jeu.NomJoueur = Jeu.NomEnSaisie;
     }
 }

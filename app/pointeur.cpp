@@ -104,7 +104,7 @@ void AppuiSurSurvol(int bouton) {
     // button) would lift new cards over it and lose it; the next release puts it down.
     if (VolCarte.EnVol || Paquet.EnMain) return;
     if (TermineFinDePartie()) return;
-    Jeu.ModeClic = 0;
+    Jeu.ModeClic = ModeClicAucun;
     if (!Jeu.DonneEnCours) ClicTable(bouton);
 }
 
@@ -147,7 +147,7 @@ void DXMouseDown(int bouton) {
     // The open screen or the toolbar acts on the press at its next pass (the widgets read the
     // click state). The toolbar is tested at the press itself, not as the last frame saw it.
     if (Jeu.EcranCourant > 0 || SurBarreOutils()) {
-        Jeu.ModeClic = 1;
+        Jeu.ModeClic = ModeClicGauche;
         Etat.EtatClic = 1;
         Jeu.TickAppui = plateforme::MaintenantMs();
         return;
@@ -181,7 +181,7 @@ void DXMouseUp(int /*bouton*/) {
     // A held scroll button repeats until the release; any other press was one action.
     if (Jeu.EcranCourant > 0) {
         if (Etat.DefilementDemande) {
-            Jeu.ModeClic = 0;
+            Jeu.ModeClic = ModeClicAucun;
             Etat.EtatClic = 0;
         }
         return;

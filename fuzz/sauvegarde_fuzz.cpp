@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* octets, std::size_t ta
         DXMouseMove(octets[i] * 5, octets[i + 1] * 3);
         DXMouseDown(octets[i + 2] % 2);
         DXMouseUp(octets[i + 2] % 2);
-        AvantArriere(octets[i + 2] % 3 == 0 ? 1 : 0);
+        AvantArriere(octets[i + 2] % 3 == 0 ? HistoriqueAvant : HistoriqueArriere);
         for (int image = 0; image < 5; ++image) {
             plateforme::AvanceHorloge(10);
             DXTimer1Timer();

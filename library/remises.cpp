@@ -48,7 +48,7 @@ void RemiseCompteurs() {
     Etat.Voyage.Arrive = 0;
     Etat.Voyage.SansArgent = 0;
     Jeu.ModeImport = 0;
-    Jeu.ModeClic = 0;
+    Jeu.ModeClic = ModeClicAucun;
     Etat.EtatClic = 0;
 
     TempsEcoule = TTempsEcoule{};

@@ -26,9 +26,6 @@ namespace {
 constexpr int EntreesPays = 113;
 constexpr int FondCarte = 51;
 constexpr int CoutHorsCarte = 1000;
-constexpr int SonDepart = 4;
-constexpr int SonDeplacement = 5;
-constexpr int SonPrime = 7;
 
 struct TJourney {
     int texte;

@@ -69,7 +69,7 @@ std::vector<Objet> Objets() {
     for (int p = 1; p <= NbPlaces; ++p) {
         const TEmplacement& e = Emplacements[p];
         if (!e.Existe) continue;
-        const int n = e.Sens >= 1 && e.Sens <= 8 ? e.NbCartes + CartesDeMarge : e.NbCartes;
+        const int n = SensEtale(e.Sens) ? e.NbCartes + CartesDeMarge : e.NbCartes;
         const Decalage d = DecalageSens(e.Sens, EcartDessin(std::min(n, 13)), std::max(n - 1, 0));
         objets.push_back({double(e.PositionX), double(e.PositionY), double(e.Largeur), double(e.Hauteur),
                           double(std::min(0, d.dx)), double(std::min(0, d.dy)), double(e.Largeur + std::max(0, d.dx)),

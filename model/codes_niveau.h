@@ -63,13 +63,33 @@ constexpr int PreumsIndifferent = 0;
 constexpr int PreumsAs = 1;
 constexpr int PreumsRoi = 13;
 
-// TEmplacement.Sens: a heap, or spread sideways (the other values spread up, down or aslant).
+// TEmplacement.Sens: a heap, or the direction the cards spread in, straight then aslant.
 constexpr int SensAucun = 0;
+constexpr int SensHaut = 1;
 constexpr int SensDroite = 2;
+constexpr int SensBas = 3;
 constexpr int SensGauche = 4;
+constexpr int SensHautDroite = 5;
+constexpr int SensBasDroite = 6;
+constexpr int SensBasGauche = 7;
+constexpr int SensHautGauche = 8;
 
-// TSabot.Forme: 0 a full deck, 1..10 one or two suits; any other value deals nothing.
+constexpr bool SensEtale(int sens) { return sens >= SensHaut && sens <= SensHautGauche; }
+constexpr bool SensDroit(int sens) { return sens >= SensHaut && sens <= SensGauche; }
+constexpr bool SensVertical(int sens) { return sens == SensHaut || sens == SensBas; }
+constexpr bool SensHorizontal(int sens) { return sens == SensDroite || sens == SensGauche; }
+// Whether a spread runs towards that side, straight or aslant.
+constexpr bool SensVersLeHaut(int sens) { return sens == SensHaut || sens == SensHautDroite || sens == SensHautGauche; }
+constexpr bool SensVersLeBas(int sens) { return sens == SensBas || sens == SensBasDroite || sens == SensBasGauche; }
+constexpr bool SensVersLaDroite(int sens) { return sens == SensDroite || sens == SensHautDroite || sens == SensBasDroite; }
+constexpr bool SensVersLaGauche(int sens) { return sens == SensGauche || sens == SensBasGauche || sens == SensHautGauche; }
+
+// TSabot.Forme: 0 a full deck, 1..4 four times one suit, 5..10 two suits (one per half of the
+// deck); any other value deals nothing.
 constexpr int FormeJeuNormal = 0;
+constexpr int FormeUneCouleurPremiere = 1;
+constexpr int FormeUneCouleurDerniere = 4;
+constexpr int FormeDeuxCouleursPremiere = 5;
 constexpr int FormeDerniere = 10;
 
 // Niveau.CartesTypes: the complete deck, then two numbered sets that name no figures.

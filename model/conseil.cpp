@@ -35,7 +35,7 @@ bool IndiceSabot() {
             c.Destination = j;
             c.SabotSource = s;
             c.PlaceSource = 0;
-            JoueSon(6);
+            JoueSon(SonConseil);
             c.Tick = plateforme::MaintenantMs();
             return true;
         }
@@ -69,7 +69,7 @@ bool IndicePlace() {
             c.Destination = j;
             c.PlaceSource = i;
             c.PositionCarte = n - 1;
-            JoueSon(6);
+            JoueSon(SonConseil);
             c.Tick = plateforme::MaintenantMs();
             return true;
         }
@@ -152,7 +152,7 @@ bool Jeuautomatique(int place, int sabot) {
     }
 
     Coup = TCoup{0, 0};
-    if (d == 0) JoueSon(2);
+    if (d == 0) JoueSon(SonRefus);
 
     if (place >= 1 && d >= 1 && k > 1) {
         Coup = TCoup{place, d};

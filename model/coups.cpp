@@ -69,7 +69,7 @@ void ClicTable(int bouton) {
                 RecycleSabot(s);
         }
         if (bouton == 0) {
-            Jeu.ModeClic = 1;
+            Jeu.ModeClic = ModeClicGauche;
             const int w = SabotPresse(Pointeur.PileRetournee);
             if (SabotValide(w)) {
                 PrendCartes(Sabots[w].CartesRetournees, 1, w, 0);
@@ -85,7 +85,7 @@ void ClicTable(int bouton) {
                 PrendCartes(Emplacements[p].Cartes, Pointeur.NbPris, 0, p);
             }
         } else if (bouton == 1 && Jeu.BoutonDroitActif) {
-            Jeu.ModeClic = 2;
+            Jeu.ModeClic = ModeClicDroit;
             const int p = Pointeur.Place;
             if (PlaceValide(p) && NombreCartes(Emplacements[p].Cartes) >= 1 && !Jeuautomatique(p, 0))
                 AfficheMessage(2, 550, Tx(23));
@@ -114,7 +114,7 @@ void TourneSabot(int sabot) {
     } else {
         TransfererCartes(Sabots[sabot].Cartes, Sabots[sabot].CartesRetournees, Sabots[sabot].Carteretoune);
     }
-    JoueSon(0);
+    JoueSon(SonPose);
     Jeu.CoupAArchiver = true;
     ArchiveCoup();
     Jeu.EnvoisAttendus = true;
@@ -146,30 +146,30 @@ void AtterrissageVol() { PoseCartes(VolCarte.TypeVol, VolCarte.Nombre, VolCarte.
 void PoseCartes(int type, int nombre, int carte) {
     switch (type) {
         case 1:
-            JoueSon(2);
+            JoueSon(SonRefus);
             if (PlaceValide(Paquet.PlaceSource))
                 TransfererCartes(Paquet.Cartes, Emplacements[Paquet.PlaceSource].Cartes, Paquet.Nombre);
             break;
         case 2:
-            JoueSon(2);
+            JoueSon(SonRefus);
             if (SabotValide(Paquet.SabotSource))
                 TransfererCartes(Paquet.Cartes, Sabots[Paquet.SabotSource].CartesRetournees, Paquet.Nombre);
             break;
         case 3:
-            JoueSon(0);
+            JoueSon(SonPose);
             if (PlaceValide(Coup.Destination))
                 TransfererCartes(Paquet.Cartes, Emplacements[Coup.Destination].Cartes, Paquet.Nombre);
             RendReste();
             break;
         case 4:
-            JoueSon(1);
+            JoueSon(SonDonne);
             if (SabotValide(CurseurDonne.Sabot) && PlaceValide(CurseurDonne.Place))
                 TransfererCartes(Sabots[CurseurDonne.Sabot].Cartes, Emplacements[CurseurDonne.Place].Cartes, 1);
             // A card brought in during play lands after the press that asked for it was recorded.
             if (!Jeu.DonneEnCours) RemplaceCoupCourant();
             break;
         case 5:
-            JoueSon(0);
+            JoueSon(SonPose);
             if (nombre == 1) {
                 PoseCarteVolante(carte, PlaceValide(Coup.Source) ? &Emplacements[Coup.Source].Cartes : nullptr);
             } else {
@@ -179,7 +179,7 @@ void PoseCartes(int type, int nombre, int carte) {
             }
             break;
         case 6:
-            JoueSon(0);
+            JoueSon(SonPose);
             PoseCarteVolante(carte, SabotValide(Coup.Source) ? &Sabots[Coup.Source].CartesRetournees : nullptr);
             break;
         default:

@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/hasard.h"
 #include "model/historique.h"
 #include "model/regles_donne.h"
@@ -17,7 +18,7 @@
 
 namespace {
 
-// Suits of the two halves of the deck for the two-suit compositions 5..10.
+// Suits of the two halves of the deck for the two-suit compositions, from FormeDeuxCouleursPremiere.
 struct DeuxCouleurs {
     int premiere;  // quarters 1 and 2
     int seconde;   // quarters 3 and 4
@@ -56,14 +57,16 @@ void ConstruireJeu(int forme) {
     Melange.fill(0);
     for (int q = 1; q <= 4; ++q) {
         int couleur = 0;
-        if (forme == 0)
+        if (forme == FormeJeuNormal) {
             couleur = q;
-        else if (forme >= 1 && forme <= 4)
+        } else if (forme >= FormeUneCouleurPremiere && forme <= FormeUneCouleurDerniere) {
             couleur = forme;
-        else if (forme >= 5 && forme <= 10)
-            couleur = q <= 2 ? FormesDeuxCouleurs[forme - 5].premiere : FormesDeuxCouleurs[forme - 5].seconde;
-        else
+        } else if (forme >= FormeDeuxCouleursPremiere && forme <= FormeDerniere) {
+            const DeuxCouleurs& d = FormesDeuxCouleurs[forme - FormeDeuxCouleursPremiere];
+            couleur = q <= 2 ? d.premiere : d.seconde;
+        } else {
             return;
+        }
         for (int r = 1; r <= 13; ++r) Melange[13 * (q - 1) + r] = static_cast<TCarte>(13 * (couleur - 1) + r);
     }
 }

@@ -29,7 +29,7 @@ EssaiLevee::~EssaiLevee() {
 RefusCapte::RefusCapte()
     : message_(Etat.Message), modeClic_(Jeu.ModeClic), conseilVisible_(EtatConseil.ConseilVisible) {
     // A rule speaks only to a player's own press, never during automatic play or a hint.
-    Jeu.ModeClic = 0;
+    Jeu.ModeClic = ModeClicAucun;
     EtatConseil.ConseilVisible = false;
     Etat.Message.Texte.clear();
 }

@@ -41,7 +41,7 @@ void ChoixFamilleMemoire(TEmplacement& e) {
     if (Niveau.Compteur <= Niveau.TailleGroupe && !e.Visibilite(1)) {
         ++Niveau.Compteur;
         e.DefinirVisibilite(1, true);
-        JoueSon(1);
+        JoueSon(SonDonne);
         Jeu.CoupAArchiver = true;
         ArchiveCoup();
         if (GroupeComplet(Niveau.Memoiretype) || Niveau.Compteur == Niveau.TailleGroupe)
@@ -54,7 +54,7 @@ void ChoixFamilleSommes(TEmplacement& e) {
     if (avant < Niveau.SommeValue && !e.Visibilite(1)) {
         Trace("somme " + std::to_string(avant));
         e.DefinirVisibilite(1, true);
-        JoueSon(1);
+        JoueSon(SonDonne);
         const int apres = SommeSelection(Niveau.Memoiretype);
         if (apres != Niveau.SommeValue) Jeu.CoupAArchiver = true;
         ArchiveCoup();
@@ -99,13 +99,13 @@ void JugeSelection() {
         Niveau.Compteur = 0;
         if (retenu) {
             RetireSelection();
-            JoueSon(0);
+            JoueSon(SonPose);
             // A press needs a card on the table to bring the next one in; when the last ones
             // have just gone while the stock still holds cards, deal one so play can go on.
             if (TableVide()) RemplitPlace();
         } else {
             CacheTout();
-            JoueSon(2);
+            JoueSon(SonRefus);
             // Turning the cards back is no move, but the snapshot of the choice must show it:
             // otherwise undo then redo would bring back a judged choice face up.
             RemplaceCoupCourant();
@@ -177,7 +177,7 @@ void RetireSelection() {
     for (int p = 1; p <= NbPlaces; ++p) {
         if (!Choisie(p)) continue;
         Emplacements[p].Cartes[1] = 0;
-        JoueSon(2);
+        JoueSon(SonRefus);
         ++retirees;
     }
     if (retirees > 0) {

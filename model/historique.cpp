@@ -60,7 +60,7 @@ void AvantArriere(int sens) {
     // Going back or forth ends what was following the last move: the table shown stays as it was.
     Jeu.EnvoisAttendus = false;
     Jeu.FinEnCours = false;
-    if (sens == 1) {
+    if (sens == HistoriqueAvant) {
         if (Jeu.CoupCourant < Jeu.NbCoups) {
             ++Jeu.CoupCourant;
             Restaure(Jeu.CoupCourant);

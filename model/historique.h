@@ -5,7 +5,9 @@
 constexpr int HistoriqueMax = 400;
 
 void ArchiveCoup();
-// sens 1 = redo, anything else = undo.
+// Which way AvantArriere walks the history.
+constexpr int HistoriqueArriere = 0;  // undo
+constexpr int HistoriqueAvant = 1;    // redo
 void AvantArriere(int sens);
 // The table as it stands replaces the snapshot it shows: a change that is no move of its own.
 void RemplaceCoupCourant();

@@ -92,12 +92,12 @@ bool LanceEnvoi(const TCoupJeu& coup, bool suite) {
 
 bool AnnuleCoup() {
     if (Jeu.CoupCourant <= 1 || !TableAuRepos()) return false;
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
     return true;
 }
 
 bool RefaitCoup() {
     if (Jeu.CoupCourant >= Jeu.NbCoups || !TableAuRepos()) return false;
-    AvantArriere(1);
+    AvantArriere(HistoriqueAvant);
     return true;
 }

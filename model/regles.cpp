@@ -84,7 +84,7 @@ bool RangSuivant(TCarte dessous, TCarte dessus, bool boucle, int pas) {
 }
 
 void MessageRegle(int n) {
-    if (Jeu.ModeClic == 2 || EtatConseil.ConseilVisible) return;
+    if (Jeu.ModeClic == ModeClicDroit || EtatConseil.ConseilVisible) return;
     AfficheMessage(2, 550, Tx(n));
 }
 

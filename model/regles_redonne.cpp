@@ -47,7 +47,7 @@ bool Redonne(int sabot) {
                 EmpilerCarte(e.Cartes, cartes[static_cast<std::size_t>(suivante++)]);
         }
     --s.NombredeTour;
-    JoueSon(0);
+    JoueSon(SonPose);
     Jeu.CoupAArchiver = true;
     ArchiveCoup();
     return true;

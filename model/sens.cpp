@@ -30,19 +30,19 @@ int PlaceAvantObstacle(int p, int sens, int sinon) {
     const auto bute = [&](const Rect& r) {
         int d = -1;
         switch (sens) {
-            case 1:
+            case SensHaut:
                 if (r.y1 <= carte.y0 - HauteurCarte / 2 && Recouvrement(carte.x0, carte.x1, r.x0, r.x1) > LargeurCarte / 4)
                     d = carte.y0 - r.y1;
                 break;
-            case 2:
+            case SensDroite:
                 if (r.x0 >= carte.x0 + LargeurCarte / 2 && Recouvrement(carte.y0, carte.y1, r.y0, r.y1) > HauteurCarte / 4)
                     d = r.x0 - carte.x1;
                 break;
-            case 3:
+            case SensBas:
                 if (r.y0 >= carte.y0 + HauteurCarte / 2 && Recouvrement(carte.x0, carte.x1, r.x0, r.x1) > LargeurCarte / 4)
                     d = r.y0 - carte.y1;
                 break;
-            case 4:
+            case SensGauche:
                 if (r.x1 <= carte.x0 - LargeurCarte / 2 && Recouvrement(carte.y0, carte.y1, r.y0, r.y1) > HauteurCarte / 4)
                     d = carte.x0 - r.x1;
                 break;
@@ -76,14 +76,14 @@ int EcartPlace(int p) {
     const int bas = BasTable - HauteurCarte - e.PositionY, haut = e.PositionY - HautTable;
     int place = ecart * (n - 1);
     switch (e.Sens) {
-        case 1: place = haut; break;
-        case 2: place = droite; break;
-        case 3: place = bas; break;
-        case 4: place = gauche; break;
-        case 5: place = std::min(droite, haut); break;
-        case 6: place = std::min(droite, bas); break;
-        case 7: place = std::min(gauche, bas); break;
-        case 8: place = std::min(gauche, haut); break;
+        case SensHaut: place = haut; break;
+        case SensDroite: place = droite; break;
+        case SensBas: place = bas; break;
+        case SensGauche: place = gauche; break;
+        case SensHautDroite: place = std::min(droite, haut); break;
+        case SensBasDroite: place = std::min(droite, bas); break;
+        case SensBasGauche: place = std::min(gauche, bas); break;
+        case SensHautGauche: place = std::min(gauche, haut); break;
         default: break;
     }
     const int libre = PlaceAvantObstacle(p, e.Sens, place);
@@ -92,8 +92,8 @@ int EcartPlace(int p) {
     int voulu = ecart;
     if (Etat.TableZoomee) {
         int large = ecart;
-        if (e.Sens == 1 || e.Sens == 3) large = std::max(ecart, HauteurCarte / 4);
-        if (e.Sens == 2 || e.Sens == 4) large = std::max(ecart, LargeurCarte / 3);
+        if (SensVertical(e.Sens)) large = std::max(ecart, HauteurCarte / 4);
+        if (SensHorizontal(e.Sens)) large = std::max(ecart, LargeurCarte / 3);
         voulu = std::max(ecart, std::min(large, libre / (n - 1)));
     }
     return std::clamp(std::min(place, libre) / (n - 1), 2, voulu);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "model/codes_niveau.h"
 #include "model/table.h"
 
 struct Decalage {
@@ -29,15 +30,15 @@ inline int EcartDessin(int nombre) {
 inline Decalage DecalageSens(int sens, int ecart, int i) {
     const int e = ecart * i;
     switch (sens) {
-        case 0: return {i / 2, -(i / 2)};
-        case 1: return {0, -e};
-        case 2: return {e, 0};
-        case 3: return {0, e};
-        case 4: return {-e, 0};
-        case 5: return {e, -e};
-        case 6: return {e, e};
-        case 7: return {-e, e};
-        case 8: return {-e, -e};
+        case SensAucun: return {i / 2, -(i / 2)};
+        case SensHaut: return {0, -e};
+        case SensDroite: return {e, 0};
+        case SensBas: return {0, e};
+        case SensGauche: return {-e, 0};
+        case SensHautDroite: return {e, -e};
+        case SensBasDroite: return {e, e};
+        case SensBasGauche: return {-e, e};
+        case SensHautGauche: return {-e, -e};
         default: return {0, 0};
     }
 }

@@ -3,8 +3,14 @@
 #include <array>
 #include <cstdint>
 
-// 0 card put down, 1 card dealt or turned, 2 card refused or removed, 4 journey starts,
-// 5 traveller moves, 6 hint found, 7 prize won.
+// The sounds, by their number in the sound bank.
+constexpr int SonPose = 0;         // a card put down
+constexpr int SonDonne = 1;        // a card dealt or turned
+constexpr int SonRefus = 2;        // a card refused, or cards taken off the table
+constexpr int SonDepart = 4;       // a journey starts
+constexpr int SonDeplacement = 5;  // the traveller moves
+constexpr int SonConseil = 6;      // a hint found
+constexpr int SonPrime = 7;        // a prize won
 void JoueSon(int n);
 
 // The last sounds asked for (whether or not the switch let them play), newest last; for tests.

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <new>
 
+#include "model/codes_niveau.h"
+
 EtatJeu Etat;
 
 void ReinitialiseEtat() {
@@ -27,7 +29,7 @@ void ViderEmplacement(int k) {
     e.Largeur = LargeurCarte;
     e.Hauteur = HauteurCarte;
     e.Preums = 0;
-    e.Sens = 2;
+    e.Sens = SensDroite;
     e.Ecart = 15;
     e.CartesMax = 13;
     e.NbCartes = 4;

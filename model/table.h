@@ -229,6 +229,12 @@ struct TListe {
 constexpr int LignesListeMax = 899;
 
 // The game record: settings, per-game flags and counters, current screen, game name, texts.
+// TJeu.ModeClic: the press being handled. A right press sends a card home, and a rule that
+// refuses it shows no text (so do the probes of the tools and tests).
+constexpr int ModeClicAucun = 0;
+constexpr int ModeClicGauche = 1;
+constexpr int ModeClicDroit = 2;
+
 struct TJeu {
     std::int32_t LimiteTemps = 2;
     std::string NomJoueur;

@@ -91,7 +91,7 @@ bool AppuiTalonRegle(int sabot) {
         DonneRangee(sabot);
     else
         TourneSurPlace(sabot, regle.RetourneSur);
-    JoueSon(0);
+    JoueSon(SonPose);
     Jeu.CoupAArchiver = true;
     ArchiveCoup();
     return true;

@@ -97,14 +97,14 @@ void DessinePlace(int n) {
 void DessinePaquet() {
     if (!plateforme::SurfacePrete() || VolCarte.EnVol) return;
     int s = 0;
-    int sens = 0;
+    int sens = SensAucun;
     if (PlaceValide(Paquet.PlaceSource)) {
         s = Emplacements[Paquet.PlaceSource].Ecart;
         sens = Emplacements[Paquet.PlaceSource].Sens;
     }
     if (Paquet.SabotSource > 0) {
         // A packet from a turned pile fans like the pile itself.
-        sens = 2;
+        sens = SensDroite;
         s = 10;
     }
 
@@ -113,7 +113,7 @@ void DessinePaquet() {
     const int nombre = Paquet.Nombre < 0 ? 0 : (Paquet.Nombre > CartesParPileMax ? CartesParPileMax : Paquet.Nombre);
 
     // A packet lifted from a heap is carried as a single pile, without the heap's drift.
-    const auto pas = [&](int j) { return sens == 0 ? Decalage{} : DecalageSens(sens, s, j); };
+    const auto pas = [&](int j) { return sens == SensAucun ? Decalage{} : DecalageSens(sens, s, j); };
     // Every shadow first, so that no shadow falls on a card of the packet.
     for (int j = 0; j < nombre; ++j) {
         const Decalage d = pas(j);

@@ -40,7 +40,7 @@ TEST_F(Clavier, SaisieDuNomSurLEcranDuJoueur) {
     EXPECT_EQ(Jeu.NomEnSaisie, "A 09:ZBCD");
     FormKeyDown(13, 0);
     EXPECT_EQ(Jeu.NomJoueur, "A 09:ZBCD");
-    EXPECT_EQ(SonsDemandes().Dernier(), 1);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonDonne);
 
     // Backspace on an empty name is harmless; Enter then sets an empty name.
     Jeu.NomEnSaisie.clear();

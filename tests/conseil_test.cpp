@@ -18,7 +18,7 @@ protected:
         TestJeu::SetUp();
         TextesNumerotes();
         Niveau.Famille = 1;
-        Jeu.ModeClic = 2;
+        Jeu.ModeClic = ModeClicDroit;
     }
     // Place k side by side with the others, 100 pixels apart, so none covers another.
     static TEmplacement& PlaceAlignee(int k, std::initializer_list<TCarte> cartes, DefPlace d = {}) {
@@ -213,7 +213,7 @@ TEST_F(Conseil_, JamaisSaPropreplace) {
     PlaceAlignee(5, {Pi(9), Co(8)}, Colonne);
     Survole(5, 1);
     EXPECT_FALSE(Jeuautomatique(5, 0));
-    EXPECT_EQ(SonsDemandes().Dernier(), 2);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonRefus);
     EXPECT_EQ(Contenu(5), (std::vector<int>{Pi(9), Co(8)}));
     EXPECT_EQ(PlaceCarte(5, Co(8)), 0);
 }

@@ -45,7 +45,7 @@ TEST_F(Coups, TournerLaPiocheParTrois) {
     EXPECT_TRUE(Contenu(Sabots[1].Cartes).empty());
     EXPECT_EQ(Contenu(Sabots[1].CartesRetournees), (std::vector<int>{z, y, x}));
     EXPECT_EQ(CarteDessus(Sabots[1].CartesRetournees), x);
-    EXPECT_EQ(SonsDemandes().Dernier(), 0);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonPose);
     EXPECT_EQ(Jeu.NbCoups, 1);
 }
 
@@ -113,7 +113,7 @@ TEST_F(Coups, LeverPuisPoserGardeLOrdre) {
     EXPECT_TRUE(Emplacements[5].Visibilite(1));  // the new top card of the source turns up
     EXPECT_FALSE(Paquet.EnMain);
     EXPECT_EQ(Jeu.NbCoups, 1);
-    EXPECT_EQ(SonsDemandes().Dernier(), 0);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonPose);
 }
 
 TEST_F(Coups, UnDepotRefuseRevientSansEtreEnregistre) {
@@ -127,7 +127,7 @@ TEST_F(Coups, UnDepotRefuseRevientSansEtreEnregistre) {
     ClicTable(0);
     Lache(5);  // Huit de Coeur on the Trois de Carreau: refused, it flies home
     EXPECT_EQ(Contenu(6), (std::vector<int>{Co(10), Pi(9), Co(8)}));
-    EXPECT_EQ(SonsDemandes().Dernier(), 2);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonRefus);
     EXPECT_EQ(Jeu.NbCoups, 1);
 }
 
@@ -141,7 +141,7 @@ TEST_F(Coups, LeverRefuseCarteCacheeOuPlaceNonCliquable) {
     Survole(6, 1);
     ClicTable(0);
     EXPECT_FALSE(Paquet.EnMain);
-    EXPECT_EQ(Jeu.ModeClic, 1);
+    EXPECT_EQ(Jeu.ModeClic, ModeClicGauche);
 }
 
 // A card lifted from a turned pile has no source place: its landing must be recorded and must
@@ -179,7 +179,7 @@ TEST_F(Coups, UnDepotRefuseRetourneSurLaPileRetournee) {
     Lache(6);
     EXPECT_EQ(Contenu(Sabots[1].CartesRetournees), (std::vector<int>{Pi(4), Co(6)}));
     EXPECT_EQ(Contenu(6), std::vector<int>{Co(7)});
-    EXPECT_EQ(SonsDemandes().Dernier(), 2);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonRefus);
 }
 
 TEST_F(Coups, AtterrissagesParType) {
@@ -190,7 +190,7 @@ TEST_F(Coups, AtterrissagesParType) {
     LanceVol(0, 0, 0, 0, 4, 1, 0);
     ImagesJusquAuRepos();
     EXPECT_EQ(Contenu(3), std::vector<int>{Pi(2)});
-    EXPECT_EQ(SonsDemandes().Dernier(), 1);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonDonne);
 
     // Type 5, one card: it leaves its place at take-off and lands on the destination.
     Place(7, {Ca(5), Co(9)}, {}, 1);
@@ -285,9 +285,9 @@ TEST_F(Coups, ClicDroitSansDestinationAfficheLeTexte23) {
     Place(6, {Pi(4)}, {5, 2});
     Survole(5, 1);
     ClicTable(1);
-    EXPECT_EQ(Jeu.ModeClic, 2);
+    EXPECT_EQ(Jeu.ModeClic, ModeClicDroit);
     EXPECT_EQ(Etat.Message.Texte, "texte 23");
-    EXPECT_EQ(SonsDemandes().Dernier(), 2);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonRefus);
     EXPECT_FALSE(VolCarte.EnVol);
     Jeu.BoutonDroitActif = false;
     Etat.Message = TMessage{};

@@ -188,7 +188,7 @@ TEST_F(Donne, RemplitPlaceEnvoieUneCarteCacheeALaPremierePlaceVide) {
     ImagesJusquAuRepos();
     EXPECT_EQ(Contenu(2), std::vector<int>{test::modele::Pi(4)});
     EXPECT_FALSE(Emplacements[2].Visibilite(1));
-    EXPECT_EQ(SonsDemandes().Dernier(), 1);
+    EXPECT_EQ(SonsDemandes().Dernier(), SonDonne);
 }
 
 }  // namespace

@@ -26,7 +26,7 @@ TEST_F(Historique_, ApresLaDonneAnnulerNeFaitQueCompter) {
     EXPECT_EQ(Jeu.NbCoups, 1);
     EXPECT_EQ(Jeu.CoupCourant, 1);
     EXPECT_TRUE(TraceContient("Coup : 1 / Archiv"));
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
     EXPECT_EQ(Jeu.NbRetours, 1);
     EXPECT_EQ(Jeu.CoupCourant, 1);
     EXPECT_EQ(Contenu(1), std::vector<int>{Co(1)});
@@ -41,17 +41,17 @@ TEST_F(Historique_, AnnulerRefaireEtAbandonDesCoupsSuivants) {
     Joue(Co(3));
     Joue(Co(4));
     ASSERT_EQ(Jeu.NbCoups, 4);
-    AvantArriere(0);
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
+    AvantArriere(HistoriqueArriere);
     EXPECT_EQ(Jeu.CoupCourant, 2);
     EXPECT_EQ(Contenu(1), (std::vector<int>{Co(1), Co(2)}));
-    AvantArriere(1);
+    AvantArriere(HistoriqueAvant);
     EXPECT_EQ(Contenu(1), (std::vector<int>{Co(1), Co(2), Co(3)}));
     Joue(Pi(9));
     EXPECT_EQ(Jeu.NbCoups, 4);
     EXPECT_EQ(Jeu.CoupCourant, 4);
     EXPECT_EQ(Contenu(Historique(4).Emplacements[1].Cartes), (std::vector<int>{Co(1), Co(2), Co(3), Pi(9)}));
-    AvantArriere(1);  // nothing beyond the newest snapshot
+    AvantArriere(HistoriqueAvant);  // nothing beyond the newest snapshot
     EXPECT_EQ(Jeu.CoupCourant, 4);
     EXPECT_EQ(Jeu.NbRetours, 2);
 }
@@ -73,7 +73,7 @@ TEST_F(Historique_, AnnulerRestaureLaPiocheEntiere) {
     ASSERT_EQ(Sabots[1].NombredeTour, 1);
     ClicTable(0);  // turns a card: recorded
     EXPECT_EQ(Jeu.NbCoups, 2);
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
     EXPECT_EQ(Sabots[1].NombredeTour, 2);
     EXPECT_EQ(Contenu(Sabots[1].CartesRetournees), (std::vector<int>{Pi(1), Pi(2)}));
     EXPECT_TRUE(Contenu(Sabots[1].Cartes).empty());
@@ -93,12 +93,12 @@ TEST_F(Historique_, PleinA400LePlusAncienCedeSaPlace) {
     EXPECT_EQ(Jeu.CoupCourant, 400);
     EXPECT_EQ(Historique(400).Emplacements[1].Cartes[1], CarteDuCoup(450));
     EXPECT_EQ(Historique(1).Emplacements[1].Cartes[1], CarteDuCoup(51));
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
     EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(449));
-    AvantArriere(1);
+    AvantArriere(HistoriqueAvant);
     EXPECT_EQ(Jeu.CoupCourant, 400);
     EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(450));
-    for (int i = 0; i < 500; ++i) AvantArriere(0);
+    for (int i = 0; i < 500; ++i) AvantArriere(HistoriqueArriere);
     EXPECT_EQ(Jeu.CoupCourant, 1);
     EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(51));
     EXPECT_EQ(Jeu.NbRetours, 501);
@@ -111,8 +111,8 @@ TEST_F(Historique_, UnCoupApresUnRetourSurUnHistoriquePleinDevientLePlusRecent) 
         Jeu.CoupAArchiver = true;
         ArchiveCoup();
     }
-    AvantArriere(0);
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
+    AvantArriere(HistoriqueArriere);
     ASSERT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(398));
     Emplacements[1].Cartes[1] = Pi(13);
     Jeu.CoupAArchiver = true;
@@ -120,11 +120,11 @@ TEST_F(Historique_, UnCoupApresUnRetourSurUnHistoriquePleinDevientLePlusRecent) 
     EXPECT_EQ(Jeu.NbCoups, 399);
     EXPECT_EQ(Jeu.CoupCourant, 399);
     // Redo has nothing newer to bring back: the move stays.
-    AvantArriere(1);
+    AvantArriere(HistoriqueAvant);
     EXPECT_EQ(Emplacements[1].Cartes[1], Pi(13));
-    AvantArriere(0);
+    AvantArriere(HistoriqueArriere);
     EXPECT_EQ(Emplacements[1].Cartes[1], CarteDuCoup(398));
-    AvantArriere(1);
+    AvantArriere(HistoriqueAvant);
     EXPECT_EQ(Emplacements[1].Cartes[1], Pi(13));
 }
 

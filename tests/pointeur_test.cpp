@@ -145,7 +145,7 @@ TEST_F(Survol, UnEcranOuvertPrendLesAppuisPourLuiSeul) {
     Jeu.EcranCourant = 3;
     plateforme::AvanceHorloge(250);
     DXMouseDown(0);
-    EXPECT_EQ(Jeu.ModeClic, 1);
+    EXPECT_EQ(Jeu.ModeClic, ModeClicGauche);
     EXPECT_EQ(Etat.EtatClic, 1);
     EXPECT_EQ(Jeu.TickAppui, 100250u);
     EXPECT_EQ(NombreCartes(Sabots[1].CartesRetournees), 0);
@@ -159,7 +159,7 @@ TEST_F(Survol, UnEcranOuvertPrendLesAppuisPourLuiSeul) {
     Etat.DefilementDemande = true;
     DXMouseUp(0);
     EXPECT_EQ(Etat.EtatClic, 0);
-    EXPECT_EQ(Jeu.ModeClic, 0);
+    EXPECT_EQ(Jeu.ModeClic, ModeClicAucun);
 }
 
 TEST_F(Survol, SurLaCarteDeVoyageUnAppuiDemandeLeDeplacement) {

@@ -94,7 +94,7 @@ std::set<std::pair<int, int>> CoupsLegaux() {
     const int pris = Pointeur.NbPris;
     Pointeur.NbPris = 1;
     const int mode = Jeu.ModeClic;
-    Jeu.ModeClic = 2;  // silent: no rule text
+    Jeu.ModeClic = ModeClicDroit;  // silent: no rule text
     // The rules ask where the card comes from: a card is never measured against itself.
     const TCoup coup = Coup;
     for (int s = 1; s <= NbSabots; ++s) {

@@ -89,9 +89,9 @@ TEST_F(Regles, RetourSurSaPropreplaceSansTexte) {
 TEST_F(Regles, PasDeTexteEnJeuAutomatiqueNiPendantUnConseil) {
     Place(1, {Pi(9)}, {5, 2});
     Coup.Source = 2;
-    Jeu.ModeClic = 2;
+    Jeu.ModeClic = ModeClicDroit;
     EXPECT_FALSE(AccepteCarte(1, Tr(8)));
-    Jeu.ModeClic = 1;
+    Jeu.ModeClic = ModeClicGauche;
     EtatConseil.ConseilVisible = true;
     EXPECT_FALSE(AccepteCarte(1, Tr(8)));
     EXPECT_EQ(Message(), "");

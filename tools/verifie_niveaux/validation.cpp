@@ -308,7 +308,7 @@ bool RecoitSuiteComplete(const ValeursPlace& v, int cartesTypes, int couleur, bo
     const int depart = v.boucle && v.preums >= 1 ? v.preums : 1;
     const int pas = std::max(v.pas, 1);
     Niveau.CartesTypes = cartesTypes;
-    Jeu.ModeClic = 2;  // a probe, not a player's move: no rule text
+    Jeu.ModeClic = ModeClicDroit;  // a probe, not a player's move: no rule text
     EtatConseil.ConseilVisible = false;
     Pointeur.NbPris = 1;
     for (int i = 1; i <= 13; ++i) {
@@ -498,27 +498,27 @@ void PositionCarte(int sens, int x, int y, int i, int e, int& cx, int& cy) {
 int EcartResserre(const ValeursNiveau& v, int k, int cartes) {
     const ValeursPlace& p = v.places[static_cast<std::size_t>(k)];
     const int ecart = cartes <= 13 ? 13 : 10;
-    if (cartes < 2 || p.sens < 1 || p.sens > 8) return ecart;
+    if (cartes < 2 || !SensEtale(p.sens)) return ecart;
     const int x = EchelleX(p.x), y = EchelleY(p.y);
     const int haut = y - HautTable, bas = BasTable - p.hauteur - y;
     const int gauche = x, droite = LargeurSurface - p.largeur - x;
     constexpr int Loin = 1 << 20;
     int place = Loin;
-    if (p.sens == 1 || p.sens == 5 || p.sens == 8) place = std::min(place, haut);
-    if (p.sens == 3 || p.sens == 6 || p.sens == 7) place = std::min(place, bas);
-    if (p.sens == 2 || p.sens == 5 || p.sens == 6) place = std::min(place, droite);
-    if (p.sens == 4 || p.sens == 7 || p.sens == 8) place = std::min(place, gauche);
-    const bool horizontal = p.sens == 2 || p.sens == 4;
-    for (int q = 1; q <= NbPlaces && p.sens <= 4; ++q) {
+    if (SensVersLeHaut(p.sens)) place = std::min(place, haut);
+    if (SensVersLeBas(p.sens)) place = std::min(place, bas);
+    if (SensVersLaDroite(p.sens)) place = std::min(place, droite);
+    if (SensVersLaGauche(p.sens)) place = std::min(place, gauche);
+    const bool horizontal = SensHorizontal(p.sens);
+    for (int q = 1; q <= NbPlaces && SensDroit(p.sens); ++q) {
         const ValeursPlace& o = v.places[static_cast<std::size_t>(q)];
         if (q == k || !o.existe) continue;
         const int ox = EchelleX(o.x), oy = EchelleY(o.y);
         const bool travers = horizontal ? oy < y + p.hauteur && y < oy + p.hauteur
                                         : ox < x + p.largeur && x < ox + p.largeur;
         if (!travers) continue;
-        const int ici = p.sens == 1 ? y - oy - p.hauteur
-                        : p.sens == 2 ? ox - x - p.largeur
-                        : p.sens == 3 ? oy - y - p.hauteur
+        const int ici = p.sens == SensHaut ? y - oy - p.hauteur
+                        : p.sens == SensDroite ? ox - x - p.largeur
+                        : p.sens == SensBas ? oy - y - p.hauteur
                                       : x - ox - p.largeur;
         if (ici >= 0) place = std::min(place, ici);
     }
