@@ -10,16 +10,19 @@ export SDL_AUDIODRIVER=dummy
 export LSAN_OPTIONS="suppressions=$PWD/tests/fuites.supp:print_suppressions=0"
 # Each build folder belongs to this script alone and gets its options set every time, so the
 # tests that run are always the ones just built from the code as it stands.
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVALMORETTE_SANITIZE=OFF -DVALMORETTE_TESTS=ON \
-  -DVALMORETTE_BENCH=ON >/dev/null
+# No debugging information in the optimised build: it would add a third to its compile time, and
+# the sanitizer build below reports faults with their lines.
+cmake -S . -B build -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DVALMORETTE_SANITIZE=OFF \
+  -DVALMORETTE_TESTS=ON -DVALMORETTE_BENCH=ON >/dev/null
 cmake --build build -j"$(nproc)"
 # The unit tests run once, under the sanitizers below, which check the same code more strictly;
 # the optimised build runs the long whole-library checks: levels, package, stress bot, given deals.
 (cd build && ctest --output-on-failure -j"$(nproc)" -LE unit)
 # One clang build checks the unit tests, a short monkey and the fuzz targets under ASan+UBSan: libFuzzer
 # needs clang, and one build of the libraries serves both. Optimised lightly: the checks stay the
-# same, and the tests run several times faster than unoptimised.
-cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+# same, and the tests run several times faster than unoptimised. Line tables are all the
+# sanitizers' reports need.
+cmake -S . -B build-asan -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-gline-tables-only -O1" \
   -DVALMORETTE_SANITIZE=ON -DVALMORETTE_FUZZ=ON -DVALMORETTE_FUZZ_SECONDES=15 -DVALMORETTE_TESTS=ON \
   -DVALMORETTE_BENCH=OFF >/dev/null
 cmake --build build-asan -j"$(nproc)"
