@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "solveurs/positions_vues.h"
+#include "solveurs/regles_connues.h"
 #include "model/carte.h"
 #include "model/codes_niveau.h"
 #include "model/regles.h"
@@ -542,9 +543,9 @@ bool Lit(Regles& regles, Table& table) {
         const TSabot& sabot = Sabots[s];
         if (!sabot.Existe) continue;
         ++sabots;
-        if (NombreCartes(sabot.CartesRetournees) != 0) return false;
-        if (NombreCartes(sabot.Cartes) == 0) continue;  // it only fed the deal: a press changes nothing
         const TRegleSabot& regle = ReglesNiveau.Sabots[s];
+        if (NombreCartes(sabot.CartesRetournees) != 0 || !SabotSansRegleOptionnelle(regle)) return false;
+        if (NombreCartes(sabot.Cartes) == 0) continue;  // it only fed the deal: a press changes nothing
         if (regles.sabot != 0 || regle.DonneRangee == DonneRangeeAucune || regle.RetourneSur != 0) return false;
         regles.sabot = s;
         regles.donne = regle.DonneRangee;
@@ -559,7 +560,8 @@ bool Lit(Regles& regles, Table& table) {
     if (sabots == 0 || fondations >= NbPlaces) return false;
     for (int p = 1; p <= fondations; ++p) {
         const int n = NombreCartes(Emplacements[p].Cartes);
-        if (!Emplacements[p].Existe || !ReglesNiveau.Places[p].SuiteComplete || (n != 0 && n != CartesParSuite))
+        if (!Emplacements[p].Existe || !ReglesNiveau.Places[p].SuiteComplete ||
+            !PlaceSansRegleOptionnelle(ReglesNiveau.Places[p]) || (n != 0 && n != CartesParSuite))
             return false;
         if (n == CartesParSuite) ++table.rangees;
     }
@@ -571,7 +573,7 @@ bool Lit(Regles& regles, Table& table) {
         const TEmplacement& e = Emplacements[p];
         if (!e.Existe) continue;
         const TReglePlace& r = ReglesNiveau.Places[p];
-        if (r.SuiteComplete || r.Boucle || r.Base || r.DefausseBasse || r.Saisie != SaisieMemeCouleur ||
+        if (r.SuiteComplete || !PlaceSansRegleOptionnelle(r) || r.Saisie != SaisieMemeCouleur ||
             e.Mode != ModeDescendant || e.Recois != RecoisIndifferent || !e.Clickable || !e.Visible)
             return false;
         if (premiere) {

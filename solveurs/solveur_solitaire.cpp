@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "solveurs/positions_vues.h"
+#include "solveurs/regles_connues.h"
 #include "model/carte.h"
 #include "model/codes_niveau.h"
 #include "model/table.h"
@@ -436,7 +437,7 @@ private:
 
 bool RegleNeutre(int p) {
     const TReglePlace& r = ReglesNiveau.Places[p];
-    return r.Boucle == 0 && r.SuiteComplete == 0 && r.Base == 0 && r.DefausseBasse == 0;
+    return r.SuiteComplete == 0 && PlaceSansRegleOptionnelle(r);
 }
 
 // Reads the level and its table into the search's own form; false when it is not of that kind.
@@ -451,7 +452,9 @@ bool Lit(Regles& regles, Table& table) {
             ++sabots;
             regles.sabot = s;
             const TRegleSabot& regleSabot = ReglesNiveau.Sabots[s];
-            if (regleSabot.DonneRangee != DonneRangeeAucune || regleSabot.RetourneSur != 0) return false;
+            if (regleSabot.DonneRangee != DonneRangeeAucune || regleSabot.RetourneSur != 0 ||
+                !SabotSansRegleOptionnelle(regleSabot))
+                return false;
         }
     if (SabotDuTalonUnique() != 0) regles.sabot = SabotDuTalonUnique();
     else if (sabots != 1) return false;

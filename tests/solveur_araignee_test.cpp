@@ -7,6 +7,7 @@
 #include "app/demarrage.h"
 #include "app/donne_niveau.h"
 #include "solveurs/solveur_araignee.h"
+#include "solveurs/solveur_solitaire.h"
 #include "library/partie.h"
 #include "library/remises.h"
 #include "model/codes_niveau.h"
@@ -86,6 +87,20 @@ TEST_F(Araignee, LesJeuxLivresDeCetteFormeVontASaRecherche) {
         Demarre(jeu, 1);
         EXPECT_FALSE(araignee::Reconnait());
     }
+}
+
+// A fast search that took a game whose optional rules it does not play would call a deal lost
+// that a redeal or a filler still saves, and tell the player so: those games go to the general
+// search, which plays every rule through the game itself.
+TEST_F(Araignee, LesRecherchesRapidesLaissentLesReglesQuEllesNeJouentPas) {
+    for (const char* jeu : {"La Belle Lucie", "Le Trèfle", "Cruel", "Calcul", "Canfield", "Le Démon à une carte"}) {
+        SCOPED_TRACE(jeu);
+        Demarre(jeu, 1);
+        EXPECT_FALSE(solveur::solitaire::Reconnait());
+        EXPECT_FALSE(araignee::Reconnait());
+    }
+    Demarre("Solitaire", 1);
+    EXPECT_TRUE(solveur::solitaire::Reconnait());
 }
 
 TEST_F(Araignee, GagneeAvecUneColonneVidePerdueSansElle) {
