@@ -23,7 +23,6 @@
 #include "render/carte_sous_pointeur.h"
 #include "render/carte_voyage.h"
 #include "render/cibles.h"
-#include "model/sens.h"
 #include "render/widgets.h"
 #include "screens/ecrans.h"
 
@@ -37,6 +36,7 @@ bool Depasse(std::uint64_t maintenant, std::uint32_t debut, std::uint64_t duree)
     return maintenant > static_cast<std::uint64_t>(debut) + duree;
 }
 
+// Draws the table as the game stands, reading it only.
 void DessineTable() {
     DessineFond();
     TrouveCarteSousPointeur();
@@ -46,6 +46,11 @@ void DessineTable() {
         if (Emplacements[p].Existe) DessinePlace(p);
     // While the packet flies, only the flying card stands for it.
     if (Paquet.EnMain && !VolCarte.EnVol) DessinePaquet();
+}
+
+// What moves on by itself between two frames: the deal, a choice to judge, the flying card, drawn
+// where it is and landing when it has arrived.
+void AvanceTable() {
     if (Etat.Donne.Differee)
         SuiteDonneGagnable();
     else if (Jeu.DonneEnCours)
@@ -114,14 +119,16 @@ void DXTimer1Timer() {
         plateforme::DefinirCurseurMain(Jeu.FormeCurseur == CurseurMain);
         return;
     }
-    if (!Jeu.NomPartie.empty()) VerifieVictoire();
+    // A move still shown by its flight ends the game only once the player has seen it land.
+    if (!Jeu.NomPartie.empty() && !CoupEnVol()) VerifieVictoire();
     // A game won in this frame shows its result picture in this frame.
     if (ImagesTardivesMontrees()) ChargeInterfaceTardive(true);
-    for (int p = 1; p <= NbPlaces; ++p) Emplacements[p].Ecart = EcartPlace(p);
-    if (Jeu.PartieGagnee == Jeu.ScoreEnregistre)
+    if (Jeu.PartieGagnee == Jeu.ScoreEnregistre) {
         DessineTable();
-    else
+        AvanceTable();
+    } else {
         PluieDeCartes();
+    }
     // A landing in this frame may leave the next card free to go home.
     PoursuitEnvois();
     DessineImagesResultat();

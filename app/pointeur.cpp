@@ -7,9 +7,10 @@
 #include "model/codes_niveau.h"
 #include "model/conseil.h"
 #include "model/coups.h"
-#include "model/decouvre.h"
+#include "model/joue_coup.h"
 #include "model/regles.h"
 #include "model/score.h"
+#include "model/sens.h"
 #include "model/table.h"
 #include "model/talons.h"
 #include "model/vol.h"
@@ -166,7 +167,7 @@ void DXMouseDown(int bouton) {
 bool DXDoubleClic(int x, int y) {
     if (Jeu.EcranCourant > 0 || Etat.Voyage.CarteAffichee || Jeu.DonneEnCours || !FamilleAPlaces(Niveau.Famille))
         return false;
-    // The first click put its card back with a short flight, which may not have landed yet.
+    // The first click put its card back with a short flight, which may still be showing it.
     if (VolCarte.EnVol) {
         VolCarte.EnVol = false;
         AtterrissageVol();
@@ -188,21 +189,28 @@ void DXMouseUp(int /*bouton*/) {
     }
     if (!Paquet.EnMain || NombreCartes(Paquet.Cartes) == 0) return;
 
+    // The move is carried out at the release; the flight that follows only shows it.
     const int destination = Pointeur.Place;
     const int carteVolante = Paquet.Cartes[1];
+    const int nombre = Paquet.Nombre;
     if (destination == 0 || !AccepteCarte(destination, CarteDeBase())) {
-        if (Paquet.SabotSource > 0) {
-            const TSabot& sabot = Sabots[Paquet.SabotSource];
-            LanceVol(Pointeur.X, Pointeur.Y, sabot.PositionX, sabot.PositionY, 2, 1, carteVolante);
+        const int place = Paquet.PlaceSource;
+        const int sabot = Paquet.SabotSource;
+        if (place > 0) {
+            const Coin arrivee = DessusPlace(place);
+            LanceVol(Pointeur.X, Pointeur.Y, arrivee.x, arrivee.y, VolRetourPlace, nombre, carteVolante);
+            MontreVol(place, 0, NombreCartes(Emplacements[place].Cartes));
+        } else if (sabot > 0) {
+            LanceVol(Pointeur.X, Pointeur.Y, Sabots[sabot].PositionX, Sabots[sabot].PositionY, VolRetourPile, 1,
+                     carteVolante);
+            MontreVol(0, sabot, NombreCartes(Sabots[sabot].CartesRetournees));
         }
-        if (Paquet.PlaceSource > 0) {
-            const TEmplacement& source = Emplacements[Paquet.PlaceSource];
-            LanceVol(Pointeur.X, Pointeur.Y, source.LastCartePX, source.LastCartePY, 1, Paquet.Nombre, carteVolante);
-        }
+        RendPaquet();
         if (Coup.Source == Coup.Destination) Jeu.TexteStatut.clear();
         return;
     }
-    const TEmplacement& cible = Emplacements[destination];
-    LanceVol(Pointeur.X, Pointeur.Y, cible.LastCartePX, cible.LastCartePY, 3, Paquet.Nombre, carteVolante);
-    if (Paquet.PlaceSource > 0 && Paquet.PlaceSource != destination) DecouvreDessus(Paquet.PlaceSource);
+    const Coin arrivee = DessusPlace(destination);
+    LanceVol(Pointeur.X, Pointeur.Y, arrivee.x, arrivee.y, VolDepose, nombre, carteVolante);
+    MontreVol(destination, 0, NombreCartes(Emplacements[destination].Cartes));
+    DeposePaquet(destination);
 }

@@ -10,7 +10,8 @@ void DXMouseDown(int bouton);
 // The second press of a double click at (x, y): the card under it goes to a foundation that takes
 // it. False when none does (the press is then an ordinary one).
 bool DXDoubleClic(int x, int y);
-// Ends a drag: the packet flies back to where it came from or onto the place under the pointer.
+// Ends a drag: the packet goes down on the place under the pointer, or back where it came from,
+// at once; its flight then shows it.
 void DXMouseUp(int bouton);
 // Whether the pointer is over place p; on the card under the pointer it also sets the pick count.
 bool SurPlace(int p);

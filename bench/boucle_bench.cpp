@@ -14,6 +14,7 @@
 #include "library/remises.h"
 #include "library/textes.h"
 #include "model/score.h"
+#include "model/sens.h"
 #include "model/table.h"
 #include "platform/chemins.h"
 #include "platform/fichiers.h"
@@ -80,8 +81,8 @@ void BM_ImageEnGlissantCinqCartes(benchmark::State& state) {
     for (TCarte c : {TCarte{13}, TCarte{51}, TCarte{11}, TCarte{49}, TCarte{9}}) EmpilerCarte(colonne.Cartes, c);
     for (int i = 1; i <= 53; ++i) colonne.DefinirVisibilite(i, true);
     Image();
-    const int x = colonne.LastCartePX + 35;
-    const int y = colonne.LastCartePY - 4 * colonne.Ecart + 6;
+    const int x = DessusPlace(11).x + 35;
+    const int y = DessusPlace(11).y - 4 * EcartPlace(11) + 6;
     DXMouseMove(x, y);
     Image();
     DXMouseMove(x, y);

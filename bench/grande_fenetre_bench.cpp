@@ -13,6 +13,7 @@
 #include "library/partie.h"
 #include "library/remises.h"
 #include "library/textes.h"
+#include "model/sens.h"
 #include "model/table.h"
 #include "platform/chemins.h"
 #include "platform/fenetre.h"
@@ -57,8 +58,7 @@ void BM_CarteQuiBougeEn2560x1440(benchmark::State& state) {
     int colonne = 0;
     for (int p = 1; p <= NbPlaces; ++p)
         if (Emplacements[p].Existe && Emplacements[p].Sens == 3) colonne = p;
-    const TEmplacement& e = Emplacements[colonne];
-    const int x = e.LastCartePX + LargeurCarte / 2, y = e.LastCartePY + HauteurCarte / 2;
+    const int x = DessusPlace(colonne).x + LargeurCarte / 2, y = DessusPlace(colonne).y + HauteurCarte / 2;
     DXMouseMove(x, y);
     Image();
     DXMouseMove(x, y);

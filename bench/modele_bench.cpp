@@ -49,8 +49,6 @@ void TableClassiqueDonnee() {
         c.Sens = 3;
         c.PositionX = 100 * (k - 4);
         c.PositionY = 200;
-        c.LastCartePX = c.PositionX;
-        c.LastCartePY = c.PositionY;
     }
     Creationdepartie();
     for (int i = 0; i < 10000 && (Jeu.DonneEnCours || VolCarte.EnVol); ++i) {

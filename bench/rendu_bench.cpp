@@ -94,7 +94,6 @@ void TableClassique(benchmark::State& state) {
         c.Existe = 1;
         c.Preums = 13;
         c.Sens = 3;
-        c.Ecart = 13;
         c.PositionX = 110 * (k - 4);
         c.PositionY = 200;
         for (int i = 1; i <= k - 4; ++i) {

@@ -9,6 +9,7 @@
 #include "model/message.h"
 #include "model/paquet.h"
 #include "model/regles.h"
+#include "model/sens.h"
 #include "model/son.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
@@ -100,16 +101,15 @@ bool ChercheIndice() {
 // The single top card of place `place`, or of the turned pile of `sabot`, flies to place d; its
 // landing carries the move out and records it.
 void VoleCarteSeule(int place, int sabot, int d) {
-    const TEmplacement& arrivee = Emplacements[d];
+    const Coin arrivee = DessusPlace(d);
     if (place >= 1) {
         Coup = TCoup{place, d};
-        const TEmplacement& src = Emplacements[place];
-        LanceVol(src.LastCartePX + 30, src.LastCartePY + 40, arrivee.LastCartePX, arrivee.LastCartePY, 5, 1,
-                 CarteDessus(src.Cartes));
+        const Coin depart = DessusPlace(place);
+        LanceVol(depart.x + 30, depart.y + 40, arrivee.x, arrivee.y, VolEnvoi, 1, CarteDessus(Emplacements[place].Cartes));
         return;
     }
     Coup = TCoup{sabot, d};
-    LanceVol(Sabots[sabot].PositionX, Sabots[sabot].PositionY, arrivee.LastCartePX, arrivee.LastCartePY, 6, 1,
+    LanceVol(Sabots[sabot].PositionX, Sabots[sabot].PositionY, arrivee.x, arrivee.y, VolEnvoiPile, 1,
              CarteDessus(Sabots[sabot].CartesRetournees));
 }
 
@@ -158,11 +158,12 @@ bool Jeuautomatique(int place, int sabot) {
         Coup = TCoup{place, d};
         if (d != place) {
             Trace("depart plusieurs");
+            // The flight leaves from the top card as the place showed it before the lift.
+            const Coin depart = DessusPlace(place);
             ViderPaquet();
             PrendCartes(Emplacements[place].Cartes, k, 0, place);
-            const TEmplacement& src = Emplacements[place];
-            LanceVol(src.LastCartePX + 30, src.LastCartePY + 40, Emplacements[d].LastCartePX,
-                     Emplacements[d].LastCartePY, 5, k, Paquet.Cartes[1]);
+            const Coin arrivee = DessusPlace(d);
+            LanceVol(depart.x + 30, depart.y + 40, arrivee.x, arrivee.y, VolEnvoi, k, Paquet.Cartes[1]);
             return true;
         }
     }

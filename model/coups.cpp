@@ -1,4 +1,4 @@
-// Presses on the table, stock turning and recycling, and carrying out landed flights.
+// Presses on the table, stock turning and recycling, and carrying out the moves flights stand for.
 #include "model/coups.h"
 
 #include <string>
@@ -19,6 +19,7 @@
 #include "model/talon_unique.h"
 #include "model/talons.h"
 #include "model/trace.h"
+#include "model/vol.h"
 
 namespace {
 
@@ -141,35 +142,54 @@ bool RecycleSabot(int sabot) {
     return true;
 }
 
-void AtterrissageVol() { PoseCartes(VolCarte.TypeVol, VolCarte.Nombre, VolCarte.Carte); }
+int SonDePose(int type) {
+    switch (type) {
+        case VolRetourPlace:
+        case VolRetourPile: return SonRefus;
+        case VolDonne: return SonDonne;
+        case VolDepose:
+        case VolEnvoi:
+        case VolEnvoiPile: return SonPose;
+        default: return -1;
+    }
+}
+
+void AtterrissageVol() {
+    if (!VolCarte.Joue) {
+        PoseCartes(VolCarte.TypeVol, VolCarte.Nombre, VolCarte.Carte);
+        return;
+    }
+    VolCarte.Joue = false;
+    if (const int son = SonDePose(VolCarte.TypeVol); son >= 0) JoueSon(son);
+}
 
 void PoseCartes(int type, int nombre, int carte) {
+    if (const int son = SonDePose(type); son >= 0) JoueSon(son);
+    PoseSansSon(type, nombre, carte);
+}
+
+void PoseSansSon(int type, int nombre, int carte) {
     switch (type) {
-        case 1:
-            JoueSon(SonRefus);
+        case VolRetourPlace:
             if (PlaceValide(Paquet.PlaceSource))
                 TransfererCartes(Paquet.Cartes, Emplacements[Paquet.PlaceSource].Cartes, Paquet.Nombre);
             break;
-        case 2:
-            JoueSon(SonRefus);
+        case VolRetourPile:
             if (SabotValide(Paquet.SabotSource))
                 TransfererCartes(Paquet.Cartes, Sabots[Paquet.SabotSource].CartesRetournees, Paquet.Nombre);
             break;
-        case 3:
-            JoueSon(SonPose);
+        case VolDepose:
             if (PlaceValide(Coup.Destination))
                 TransfererCartes(Paquet.Cartes, Emplacements[Coup.Destination].Cartes, Paquet.Nombre);
             RendReste();
             break;
-        case 4:
-            JoueSon(SonDonne);
+        case VolDonne:
             if (SabotValide(CurseurDonne.Sabot) && PlaceValide(CurseurDonne.Place))
                 TransfererCartes(Sabots[CurseurDonne.Sabot].Cartes, Emplacements[CurseurDonne.Place].Cartes, 1);
             // A card brought in during play lands after the press that asked for it was recorded.
             if (!Jeu.DonneEnCours) RemplaceCoupCourant();
             break;
-        case 5:
-            JoueSon(SonPose);
+        case VolEnvoi:
             if (nombre == 1) {
                 PoseCarteVolante(carte, PlaceValide(Coup.Source) ? &Emplacements[Coup.Source].Cartes : nullptr);
             } else {
@@ -178,8 +198,7 @@ void PoseCartes(int type, int nombre, int carte) {
                 RendReste();
             }
             break;
-        case 6:
-            JoueSon(SonPose);
+        case VolEnvoiPile:
             PoseCarteVolante(carte, SabotValide(Coup.Source) ? &Sabots[Coup.Source].CartesRetournees : nullptr);
             break;
         default:
@@ -188,13 +207,13 @@ void PoseCartes(int type, int nombre, int carte) {
     // A card put back on the turned pile may have come from the record below it; the deal takes
     // the records one after the other and is spread once it ends.
     if (!Jeu.DonneEnCours) RangeTalonUnique();
-    if (type != 6) DecouvreDessus(Coup.Source);
-    if (type == 3 || type == 5 || type == 6) {
+    if (type != VolEnvoiPile) DecouvreDessus(Coup.Source);
+    if (type == VolDepose || type == VolEnvoi || type == VolEnvoiPile) {
         RetirePaire(Coup.Destination);
         RangeSuitesCompletes();
         RemplitLesPlacesVides();
     }
-    if (((type == 3 || type == 5) && Coup.Source != Coup.Destination) || type == 6) Enregistre();
+    if (((type == VolDepose || type == VolEnvoi) && Coup.Source != Coup.Destination) || type == VolEnvoiPile) Enregistre();
     const int source = Paquet.PlaceSource;
     ViderPaquet();
     if (source >= 1) DecouvreDessus(source);

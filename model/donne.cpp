@@ -10,6 +10,7 @@
 #include "model/hasard.h"
 #include "model/historique.h"
 #include "model/regles_donne.h"
+#include "model/sens.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
 #include "model/trace.h"
@@ -127,8 +128,9 @@ void DistributionenCours() {
         if (CurseurDonne.Donnees < voulues && e.Existe && NombreCartes(e.Cartes) < voulues) {
             ++CurseurDonne.Donnees;
             const int n = NombreCartes(Sabots[s].Cartes);
+            const Coin arrivee = DessusPlace(p);
             LanceVol(Sabots[s].PositionX + LargeurCarte / 2 + n / 5, Sabots[s].PositionY + HauteurCarte / 2 - n / 5,
-                     e.LastCartePX, e.LastCartePY, 4, 1, 0);
+                     arrivee.x, arrivee.y, VolDonne, 1, 0);
             return;
         }
         ++CurseurDonne.Place;
@@ -161,7 +163,8 @@ void RemplitPlace() {
     if (p == 0) return;
     CurseurDonne.Sabot = s;
     CurseurDonne.Place = p;
-    LanceVol(Sabots[s].PositionX + LargeurCarte / 2, Sabots[s].PositionY + HauteurCarte / 2,
-             Emplacements[p].LastCartePX, Emplacements[p].LastCartePY, 4, 1, 0);
+    const Coin arrivee = DessusPlace(p);
+    LanceVol(Sabots[s].PositionX + LargeurCarte / 2, Sabots[s].PositionY + HauteurCarte / 2, arrivee.x, arrivee.y,
+             VolDonne, 1, 0);
     Emplacements[p].DefinirVisibilite(1, false);
 }

@@ -9,10 +9,12 @@
 #include "model/familles.h"
 #include "model/historique.h"
 #include "model/regles.h"
+#include "model/son.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
 #include "model/talons.h"
 #include "model/verifie_coup.h"
+#include "model/vol.h"
 
 namespace {
 
@@ -44,8 +46,8 @@ bool Deplace(const TCoupJeu& coup) {
     }
     const int n = NombreCartes(Paquet.Cartes);
     AccepteCarte(coup.destination, Paquet.Cartes[static_cast<std::size_t>(n)]);  // names the destination
-    if (Paquet.PlaceSource > 0) DecouvreDessus(Paquet.PlaceSource);
-    PoseCartes(3, Paquet.Nombre, Paquet.Cartes[1]);
+    JoueSon(SonDePose(VolDepose));
+    DeposePaquet(coup.destination);
     return true;
 }
 
@@ -63,6 +65,18 @@ void Presse(const TCoupJeu& coup) {
 }
 
 }  // namespace
+
+void DeposePaquet(int destination) {
+    if (Paquet.PlaceSource > 0 && Paquet.PlaceSource != destination) DecouvreDessus(Paquet.PlaceSource);
+    PoseSansSon(VolDepose, Paquet.Nombre, Paquet.Cartes[1]);
+}
+
+void RendPaquet() {
+    if (Paquet.PlaceSource > 0)
+        PoseSansSon(VolRetourPlace, Paquet.Nombre, Paquet.Cartes[1]);
+    else if (Paquet.SabotSource > 0)
+        PoseSansSon(VolRetourPile, Paquet.Nombre, Paquet.Cartes[1]);
+}
 
 bool JoueCoup(const TCoupJeu& coup) {
     if (coup.sorte == TCoupJeu::Sorte::Deplace) return Deplace(coup);

@@ -11,6 +11,12 @@ bool JoueCoup(const TCoupJeu& coup);
 // frame loop lands it. `suite`: its landing belongs to the move recorded last, for undo. False,
 // and nothing changed, when CoupAutorise refuses it.
 bool LanceEnvoi(const TCoupJeu& coup, bool suite);
+// The packet the player holds goes down on `destination`, whose rules took it (AccepteCarte has
+// named it): the top card left at its source turns up, and the move is carried out and recorded,
+// as JoueCoup does, without its sound (its flight sounds when it lands).
+void DeposePaquet(int destination);
+// The packet the player holds goes back to its place or turned pile, without its sound.
+void RendPaquet();
 // The table of the move before (after) the current one; false when there is none.
 bool AnnuleCoup();
 bool RefaitCoup();

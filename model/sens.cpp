@@ -67,9 +67,10 @@ int PlaceAvantObstacle(int p, int sens, int sinon) {
 
 }  // namespace
 
-int EcartPlace(int p) {
+int EcartPlace(int p) { return EcartPlace(p, NombreCartes(Emplacements[p].Cartes)); }
+
+int EcartPlace(int p, int n) {
     const TEmplacement& e = Emplacements[p];
-    const int n = NombreCartes(e.Cartes);
     const int ecart = EcartDessin(n);
     if (n < 2) return ecart;
     const int droite = DroiteTable - LargeurCarte - e.PositionX, gauche = e.PositionX - GaucheTable;
@@ -98,3 +99,12 @@ int EcartPlace(int p) {
     }
     return std::clamp(std::min(place, libre) / (n - 1), 2, voulu);
 }
+
+Coin DessusPlace(int p, int nombre) {
+    const TEmplacement& e = Emplacements[p];
+    if (nombre <= 0) return {e.PositionX, e.PositionY};
+    const Decalage d = DecalageSens(e.Sens, EcartPlace(p, nombre), nombre - 1);
+    return {e.PositionX + d.dx, e.PositionY + d.dy};
+}
+
+Coin DessusPlace(int p) { return DessusPlace(p, NombreCartes(Emplacements[p].Cartes)); }

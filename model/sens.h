@@ -48,3 +48,15 @@ inline Decalage DecalageSens(int sens, int ecart, int i) {
 // tightens so that its last card stays clear. On an enlarged table a spread also uses the room it
 // has: it widens, up to that next place or stock, so that more of each card shows.
 int EcartPlace(int p);
+// The same while the place shows only `nombre` of its cards, the others being still in the air.
+int EcartPlace(int p, int nombre);
+
+// A card's top-left corner on the surface.
+struct Coin {
+    int x = 0;
+    int y = 0;
+};
+// Where the top card of place p lies while it shows `nombre` cards (its slot when it shows none):
+// the next card put on it flies there.
+Coin DessusPlace(int p, int nombre);
+Coin DessusPlace(int p);

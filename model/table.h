@@ -184,7 +184,9 @@ struct TPaquet {
     std::int32_t SabotSource = 0;
 };
 
-// The single card flight; the move it stands for happens when it lands.
+// The single card flight. A flight from the pointer shows a move already carried out: until it
+// lands, the place or turned pile it goes to shows only the cards that were there before. Other
+// flights (the deal, automatic play) carry their move out when they land.
 struct TVolCarte {
     std::int32_t DepartX = 0, DepartY = 0;
     std::int32_t ArriveeX = 0, ArriveeY = 0;
@@ -197,6 +199,10 @@ struct TVolCarte {
     // A card gone home by itself: its landing belongs to the move recorded last, so that one undo
     // takes back the move and the cards it sent home.
     bool SuiteDuCoup = false;
+    bool Joue = false;             // its move is carried out already: the landing only sounds
+    std::int32_t PlaceMontree = 0; // the place or the stock whose turned pile it goes to
+    std::int32_t SabotMontre = 0;
+    std::int32_t Montrees = 0;     // the cards that place or pile shows until it lands
 };
 
 struct TCurseurDonne {

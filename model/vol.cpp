@@ -1,6 +1,8 @@
-// The single card flight: where it starts and ends, how long it lasts, and where it is now.
+// The single card flight: where it starts and ends, how long it lasts, where it is now, and what
+// the table shows while it flies.
 #include "model/vol.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "model/table.h"
@@ -18,16 +20,16 @@ void LanceVol(int centreX, int centreY, int x, int y, int typeVol, int nombre, i
     if (Jeu.DonneEnCours) VolCarte.Duree = 50;
 
     // Automatic play takes the card off its pile as it leaves, so the pile is drawn without it.
-    if (typeVol == 5) {
+    if (typeVol == VolEnvoi) {
         if (Pointeur.NbPris == 1 && Coup.Source >= 1 && Coup.Source <= NbPlaces)
             DepilerCarte(Emplacements[Coup.Source].Cartes);
-    } else if (typeVol == 6) {
+    } else if (typeVol == VolEnvoiPile) {
         if (Coup.Source >= 1 && Coup.Source <= NbSabots) {
             DepilerCarte(Sabots[Coup.Source].CartesRetournees);
             RangeTalonUnique();
         }
         VolCarte.DepartX += LargeurCarte + 10;
-    } else if (typeVol == 2) {
+    } else if (typeVol == VolRetourPile) {
         VolCarte.ArriveeX += LargeurCarte + 10;
     }
 
@@ -36,7 +38,29 @@ void LanceVol(int centreX, int centreY, int x, int y, int typeVol, int nombre, i
     VolCarte.Carte = carte;
     VolCarte.EnVol = true;
     VolCarte.SuiteDuCoup = false;
+    VolCarte.Joue = false;
+    VolCarte.PlaceMontree = 0;
+    VolCarte.SabotMontre = 0;
     Pointeur.NbPris = 1;
+}
+
+void MontreVol(int place, int sabot, int montrees) {
+    VolCarte.Joue = true;
+    VolCarte.PlaceMontree = place;
+    VolCarte.SabotMontre = sabot;
+    VolCarte.Montrees = montrees;
+}
+
+bool CoupEnVol() { return VolCarte.EnVol && VolCarte.Joue; }
+
+int CartesMontrees(int place) {
+    const int n = NombreCartes(Emplacements[place].Cartes);
+    return CoupEnVol() && VolCarte.PlaceMontree == place ? std::min(n, +VolCarte.Montrees) : n;
+}
+
+int RetourneesMontrees(int sabot) {
+    const int n = NombreCartes(Sabots[sabot].CartesRetournees);
+    return CoupEnVol() && VolCarte.SabotMontre == sabot ? std::min(n, +VolCarte.Montrees) : n;
 }
 
 void PositionVol(int& x, int& y) {

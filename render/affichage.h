@@ -13,8 +13,7 @@ void DessineFond();
 
 // Stock n (1..5) with its face-down and turned piles.
 void DessineSabot(int n);
-// Place n (1..36) with its spread cards; also records the position of its top card
-// (LastCartePX, LastCartePY), where the next card put on it lands.
+// Place n (1..36) with the cards it shows, spread as far apart as EcartPlace says.
 void DessinePlace(int n);
 // The packet being dragged, under the pointer (not while a flight is running).
 void DessinePaquet();

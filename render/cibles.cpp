@@ -4,6 +4,7 @@
 #include <array>
 
 #include "model/table.h"
+#include "model/vol.h"
 #include "platform/surface.h"
 #include "render/couleurs.h"
 #include "model/sens.h"
@@ -43,9 +44,9 @@ bool RectangleFocus(int& x, int& y, int& largeur, int& hauteur) {
         case 3: {
             if (f.Numero < 1 || f.Numero > NbPlaces) return false;
             const TEmplacement& e = Emplacements[f.Numero];
-            const int n = NombreCartes(e.Cartes);
+            const int n = CartesMontrees(f.Numero);
             const int i = n - f.Nombre;
-            const Decalage d = i > 0 ? DecalageSens(e.Sens, EcartPlace(f.Numero), i) : Decalage{};
+            const Decalage d = i > 0 ? DecalageSens(e.Sens, EcartPlace(f.Numero, n), i) : Decalage{};
             x = e.PositionX + d.dx;
             y = e.PositionY + d.dy;
             largeur = e.Largeur;

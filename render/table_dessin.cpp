@@ -49,7 +49,7 @@ void DessineSabot(int n) {
         for (int b = 1; b <= c / 10 + 1; ++b) AfficheDos(s.PositionX + b, s.PositionY - b);
 
     // The last Carteretoune turned cards fan out to the right in 10-pixel strips, top card leftmost.
-    const int w = NombreCartes(s.CartesRetournees);
+    const int w = RetourneesMontrees(n);
     for (int b = 1; b <= w / 10 + 1; ++b)
         for (int k = s.Carteretoune - 1; k >= 0; --k) {
             const int position = w - k;
@@ -63,35 +63,29 @@ void DessineSabot(int n) {
 
 void DessinePlace(int n) {
     if (!plateforme::SurfacePrete() || !PlaceValide(n)) return;
-    TEmplacement& e = Emplacements[n];
-    const int c = NombreCartes(e.Cartes);
+    const TEmplacement& e = Emplacements[n];
+    const int c = CartesMontrees(n);
 
     if (e.Visible && !SlotCacheParEventail(n)) AfficheEmplacement(e.PositionX, e.PositionY, e.Preums);
     const bool destination = EtatConseil.ConseilVisible && EtatConseil.Destination == n;
     const bool source = EtatConseil.ConseilVisible && EtatConseil.PlaceSource == n;
     if (destination && c == 0) AfficheCarte(e.PositionX, e.PositionY, ImageMarqueur);
 
-    int x = e.PositionX;
-    int y = e.PositionY;
-    if (e.Existe && c > 0) {
-        for (int i = 0; i < c; ++i) {
-            const Decalage d = DecalageSens(e.Sens, e.Ecart, i);
-            x = e.PositionX + d.dx;
-            y = e.PositionY + d.dy;
-            const int position = i + 1;
-            if (e.Visibilite(position))
-                AfficheCarte(x, y, e.Cartes[static_cast<std::size_t>(position)]);
-            else
-                AfficheDos(x, y);
+    if (!e.Existe) return;
+    const int ecart = EcartPlace(n, c);
+    for (int i = 0; i < c; ++i) {
+        const Decalage d = DecalageSens(e.Sens, ecart, i);
+        const int x = e.PositionX + d.dx;
+        const int y = e.PositionY + d.dy;
+        const int position = i + 1;
+        if (e.Visibilite(position))
+            AfficheCarte(x, y, e.Cartes[static_cast<std::size_t>(position)]);
+        else
+            AfficheDos(x, y);
 
-
-            if ((source && i == EtatConseil.PositionCarte) || (destination && i == c - 1))
-                AfficheCarte(x, y, ImageMarqueur);
-        }
+        if ((source && i == EtatConseil.PositionCarte) || (destination && i == c - 1))
+            AfficheCarte(x, y, ImageMarqueur);
     }
-    // The next card put on this place (flights, automatic play) lands here.
-    e.LastCartePX = x;
-    e.LastCartePY = y;
 }
 
 void DessinePaquet() {
@@ -99,7 +93,7 @@ void DessinePaquet() {
     int s = 0;
     int sens = SensAucun;
     if (PlaceValide(Paquet.PlaceSource)) {
-        s = Emplacements[Paquet.PlaceSource].Ecart;
+        s = EcartPlace(Paquet.PlaceSource);
         sens = Emplacements[Paquet.PlaceSource].Sens;
     }
     if (Paquet.SabotSource > 0) {

@@ -6,6 +6,7 @@
 
 #include "model/hasard.h"
 #include "model/niveau.h"
+#include "model/sens.h"
 #include "model/table.h"
 #include "model/trace.h"
 #include "platform/horloge.h"
@@ -42,7 +43,6 @@ protected:
         e.PositionX = x;
         e.PositionY = y;
         e.Sens = sens;
-        e.Ecart = 13;
         for (std::size_t i = 0; i < cartes.size(); ++i) {
             EmpilerCarte(e.Cartes, static_cast<TCarte>(cartes[i]));
             e.DefinirVisibilite(static_cast<int>(i) + 1, true);
@@ -92,8 +92,8 @@ TEST_F(Affichage, ChaqueSensEtaleLesCartesEtNoteLaDerniere) {
             EXPECT_NE(PixelSurface(ox, cy), Rgb(CouleurFace(5 + i))) << "carte " << i;
             EXPECT_NE(PixelSurface(cx, oy), Rgb(CouleurFace(5 + i))) << "carte " << i;
         }
-        EXPECT_EQ(Emplacements[1].LastCartePX, 300 + 2 * c.dx);
-        EXPECT_EQ(Emplacements[1].LastCartePY, 300 + 2 * c.dy);
+        EXPECT_EQ(DessusPlace(1).x, 300 + 2 * c.dx);
+        EXPECT_EQ(DessusPlace(1).y, 300 + 2 * c.dy);
     }
 }
 
@@ -104,8 +104,8 @@ TEST_F(Affichage, UnTasDe52CartesMonteDe25Pixels) {
     Place(2, 600, 300, 0, {9, 10});  // two cards: the second one still on the first
     Image();
     CoinHautGauche(325, 275, CouleurFace(52));
-    EXPECT_EQ(Emplacements[1].LastCartePX, 325);
-    EXPECT_EQ(Emplacements[1].LastCartePY, 275);
+    EXPECT_EQ(DessusPlace(1).x, 325);
+    EXPECT_EQ(DessusPlace(1).y, 275);
     CoinHautGauche(600, 300, CouleurFace(10));
 }
 
@@ -151,7 +151,6 @@ TEST_F(Affichage, EmplacementVideInvisibleNeMontreRienEtSonSlotSuitLeJeu) {
     Place(3, 700, 300, 3, {}).Visible = 1;
     Emplacements[3].Preums = 13;
     Niveau.CartesTypes = 2;
-    Emplacements[1].LastCartePX = Emplacements[1].LastCartePY = -5;
     DessinePlace(1);
     DessinePlace(2);
     Niveau.CartesTypes = 1;
@@ -159,8 +158,8 @@ TEST_F(Affichage, EmplacementVideInvisibleNeMontreRienEtSonSlotSuitLeJeu) {
     plateforme::Presente();
     EXPECT_EQ(test::CompteCouleur(290, 290, 380, 410, CouleurSlot(0)), 0);
     EXPECT_EQ(PixelSurface(300, 300), 0u);
-    EXPECT_EQ(Emplacements[1].LastCartePX, 300);
-    EXPECT_EQ(Emplacements[1].LastCartePY, 300);
+    EXPECT_EQ(DessusPlace(1).x, 300);
+    EXPECT_EQ(DessusPlace(1).y, 300);
     CoinHautGauche(500, 300, CouleurSlot(14));
     CoinHautGauche(700, 300, CouleurSlot(13));
 }
@@ -323,7 +322,7 @@ TEST_F(Affichage, LePaquetTraineEtaleSesCartesSurSesOmbres) {
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.nom);
         ASSERT_TRUE(plateforme::InitialiseSurface(1244, 700));
-        Place(4, 50, 50, c.sens, {}).Ecart = c.ecart;
+        Place(4, 50, 50, c.sens, {});
         ViderPaquet();
         Paquet.EnMain = true;
         Paquet.PlaceSource = 4;

@@ -5,6 +5,7 @@
 #include "model/decouvre.h"
 #include "model/historique.h"
 #include "model/regles.h"
+#include "model/sens.h"
 #include "model/trace.h"
 #include "modele_outils.h"
 #include "outils_test.h"
@@ -25,8 +26,7 @@ protected:
     static void Lache(int d) {
         const TCarte base = Paquet.Cartes[static_cast<std::size_t>(Paquet.Nombre)];
         if (d > 0 && AccepteCarte(d, base)) {
-            LanceVol(0, 0, Emplacements[d].LastCartePX, Emplacements[d].LastCartePY, 3, Paquet.Nombre,
-                     Paquet.Cartes[1]);
+            LanceVol(0, 0, DessusPlace(d).x, DessusPlace(d).y, 3, Paquet.Nombre, Paquet.Cartes[1]);
             if (Paquet.PlaceSource > 0 && Paquet.PlaceSource != d) DecouvreDessus(Paquet.PlaceSource);
         } else if (Paquet.SabotSource > 0) {
             LanceVol(0, 0, 0, 0, 2, 1, Paquet.Cartes[1]);

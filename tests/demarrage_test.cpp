@@ -183,21 +183,18 @@ TEST_F(DemarrageJeu, LeTempsEcouleVideLaTableDeuxSecondesPlusTard) {
     EXPECT_FALSE(Jeu.TempsDepasse);
 }
 
-TEST_F(DemarrageJeu, LEcartSuitLeNombreDeCartesAChaqueImage) {
+TEST_F(DemarrageJeu, LEcartSuitLeNombreDeCartes) {
     PartieChoisieDepart(EcritNiveau(test::NiveauClassique()));
     ASSERT_TRUE(test::JoueDonne());
     TEmplacement& colonne = Emplacements[11];
     while (NombreCartes(colonne.Cartes) < 13) EmpilerCarte(colonne.Cartes, 1);
-    colonne.Ecart = 99;
-    DXTimer1Timer();
-    EXPECT_EQ(colonne.Ecart, 13);
-    const int y13 = colonne.LastCartePY;
+    EXPECT_EQ(EcartPlace(11), 13);
+    const int y13 = DessusPlace(11).y;
     EmpilerCarte(colonne.Cartes, 2);
-    DXTimer1Timer();
-    EXPECT_EQ(colonne.Ecart, 10);
-    // The whole column closes up in the same frame: the 14th card sits 13 * 10 below the first.
-    EXPECT_EQ(colonne.LastCartePY, colonne.PositionY + 130);
-    EXPECT_LT(colonne.LastCartePY, y13);
+    EXPECT_EQ(EcartPlace(11), 10);
+    // The whole column closes up at once: the 14th card sits 13 * 10 below the first.
+    EXPECT_EQ(DessusPlace(11).y, colonne.PositionY + 130);
+    EXPECT_LT(DessusPlace(11).y, y13);
 }
 
 }  // namespace

@@ -208,7 +208,7 @@ TEST_F(FenetreSousX, UnAppuiApresUnSautPrendLaCarteSousLePointeur) {
         const TEmplacement& e = Emplacements[p];
         const int n = NombreCartes(e.Cartes);
         if (!e.Existe || n == 0) continue;
-        const CarteDuDessus c{CarteDessus(e.Cartes), e.LastCartePX + 35, e.LastCartePY + 80};
+        const CarteDuDessus c{CarteDessus(e.Cartes), DessusPlace(p).x + 35, DessusPlace(p).y + 80};
         if (n < moins) std::tie(moins, courte) = std::make_tuple(n, c);
         if (n > plus) std::tie(plus, longue) = std::make_tuple(n, c);
     }
@@ -258,7 +258,7 @@ TEST_F(FenetreSousX, AppuisExactsAToutesLesTaillesEtTailleRetenue) {
     for (int p = 5; p <= NbPlaces; ++p) {
         const TEmplacement& e = Emplacements[p];
         if (e.Existe && NombreCartes(e.Cartes) > 0)
-            dessus.push_back({CarteDessus(e.Cartes), e.LastCartePX + 35, e.LastCartePY + 80});
+            dessus.push_back({CarteDessus(e.Cartes), DessusPlace(p).x + 35, DessusPlace(p).y + 80});
     }
     plateforme::TermineSurface();
     ASSERT_GE(dessus.size(), 5u);

@@ -80,7 +80,7 @@ TEST_F(GrandesCartes, LaTableRempliSaPlaceEtUneLongueColonneYResteEntiere) {
             if (!e.Existe) continue;
             const int n = NombreCartes(e.Cartes);
             if (e.Sens == 3 && n > 1 && e.PositionY + (n - 1) * (HauteurCarte / 4) + HauteurCarte <= BasTable) {
-                EXPECT_EQ(+e.Ecart, HauteurCarte / 4) << q;
+                EXPECT_EQ(EcartPlace(q), HauteurCarte / 4) << q;
             }
             for (int r = q + 1; r <= NbPlaces; ++r) {
                 const TEmplacement& f = Emplacements[r];
@@ -103,10 +103,11 @@ TEST_F(GrandesCartes, LaTableRempliSaPlaceEtUneLongueColonneYResteEntiere) {
             if (!e.Existe || NombreCartes(e.Cartes) == 0) continue;
             SCOPED_TRACE(q);
             // The top card, where the drawing put it, lies wholly within the table's room.
-            EXPECT_GE(+e.LastCartePX, GaucheTable);
-            EXPECT_GE(+e.LastCartePY, HautTable);
-            EXPECT_LE(e.LastCartePX + LargeurCarte, DroiteTable);
-            EXPECT_LE(e.LastCartePY + HauteurCarte, BasTable);
+            const Coin dessus = DessusPlace(q);
+            EXPECT_GE(dessus.x, GaucheTable);
+            EXPECT_GE(dessus.y, HautTable);
+            EXPECT_LE(dessus.x + LargeurCarte, DroiteTable);
+            EXPECT_LE(dessus.y + HauteurCarte, BasTable);
         }
         // Every card of the long column is found where it is drawn: its visible strip, and the
         // far corner of the top card, beyond the size of a card of the level file.
@@ -114,7 +115,7 @@ TEST_F(GrandesCartes, LaTableRempliSaPlaceEtUneLongueColonneYResteEntiere) {
         const int n = NombreCartes(e.Cartes);
         for (int i = 0; i < n; ++i) {
             Pointeur.X = e.PositionX + LargeurCarte - 4;
-            Pointeur.Y = (i + 1 < n ? e.PositionY + e.Ecart * i + e.Ecart / 2 : e.LastCartePY + HauteurCarte - 4);
+            Pointeur.Y = (i + 1 < n ? e.PositionY + EcartPlace(p) * i + EcartPlace(p) / 2 : DessusPlace(p).y + HauteurCarte - 4);
             TrouveCarteSousPointeur();
             EXPECT_EQ(Pointeur.PlaceCarte, p);
             EXPECT_EQ(Pointeur.PositionCarte, i);
@@ -143,13 +144,13 @@ TEST_F(GrandesCartes, UneColonneSElargitJusquALaPlaceQuiLaSuit) {
     o.PositionX = e.PositionX + LargeurCarte / 3;
     o.PositionY = e.PositionY + HauteurCarte + (n - 1) * EcartDessin(n) + 20;
     Image();
-    EXPECT_GE(+e.Ecart, EcartDessin(n));
-    EXPECT_LT(+e.Ecart, HauteurCarte / 4);
-    EXPECT_LE(e.LastCartePY + HauteurCarte, +o.PositionY);
+    EXPECT_GE(EcartPlace(p), EcartDessin(n));
+    EXPECT_LT(EcartPlace(p), HauteurCarte / 4);
+    EXPECT_LE(DessusPlace(p).y + HauteurCarte, +o.PositionY);
     o.PositionX = x0;
     o.PositionY = y0;
     Image();
-    EXPECT_EQ(+e.Ecart, HauteurCarte / 4);
+    EXPECT_EQ(EcartPlace(p), HauteurCarte / 4);
 }
 
 TEST_F(GrandesCartes, UneCarteGlisseeParSonCoinSePoseParLeCoinDeLaCible) {
@@ -165,8 +166,8 @@ TEST_F(GrandesCartes, UneCarteGlisseeParSonCoinSePoseParLeCoinDeLaCible) {
     Image();
     const int avantA = NombreCartes(Emplacements[a].Cartes), avantB = NombreCartes(Emplacements[b].Cartes);
     // Both points lie outside a card of the level file's size, inside an enlarged one.
-    const int x0 = Emplacements[a].LastCartePX + LargeurCarte - 5, y0 = Emplacements[a].LastCartePY + HauteurCarte - 5;
-    const int x1 = Emplacements[b].LastCartePX + LargeurCarte - 5, y1 = Emplacements[b].LastCartePY + HauteurCarte - 5;
+    const int x0 = DessusPlace(a).x + LargeurCarte - 5, y0 = DessusPlace(a).y + HauteurCarte - 5;
+    const int x1 = DessusPlace(b).x + LargeurCarte - 5, y1 = DessusPlace(b).y + HauteurCarte - 5;
     DXMouseMove(x0, y0);
     Image();
     DXMouseMove(x0, y0);
@@ -195,7 +196,7 @@ TEST_F(GrandesCartes, UneCarteGlisseeDansUneGrandeFenetreNAlloueRien) {
     int p = 0;
     for (int q = 1; q <= NbPlaces; ++q)
         if (Emplacements[q].Existe && Emplacements[q].Sens == 3) p = q;
-    const int x = Emplacements[p].LastCartePX + LargeurCarte / 2, y = Emplacements[p].LastCartePY + HauteurCarte / 2;
+    const int x = DessusPlace(p).x + LargeurCarte / 2, y = DessusPlace(p).y + HauteurCarte / 2;
     DXMouseMove(x, y);
     Image();
     DXMouseMove(x, y);
@@ -239,8 +240,8 @@ TEST_F(GrandesCartes, UnePartieEnregistreeAgrandieRevientAgrandie) {
     int p = 0;
     for (int q = 1; q <= NbPlaces; ++q)
         if (Emplacements[q].Existe && Emplacements[q].Sens == 3) p = q;
-    Pointeur.X = Emplacements[p].LastCartePX + LargeurCarte - 4;
-    Pointeur.Y = Emplacements[p].LastCartePY + HauteurCarte - 4;
+    Pointeur.X = DessusPlace(p).x + LargeurCarte - 4;
+    Pointeur.Y = DessusPlace(p).y + HauteurCarte - 4;
     TrouveCarteSousPointeur();
     EXPECT_EQ(Pointeur.PlaceCarte, p);
     EXPECT_EQ(Pointeur.PositionCarte, NombreCartes(Emplacements[p].Cartes) - 1);
@@ -255,7 +256,7 @@ TEST_F(GrandesCartes, SansLOptionLaTableEstCelleDuNiveau) {
     for (int p = 1; p <= NbPlaces; ++p) {
         if (!Emplacements[p].Existe) continue;
         EXPECT_EQ(Emplacements[p].Largeur, 71);
-        EXPECT_EQ(Emplacements[p].Ecart, EcartDessin(NombreCartes(Emplacements[p].Cartes)));
+        EXPECT_EQ(EcartPlace(p), EcartDessin(NombreCartes(Emplacements[p].Cartes)));
     }
 }
 

@@ -44,8 +44,6 @@ inline TEmplacement& Place(int k, std::initializer_list<TCarte> cartes = {}, Def
     e.Clickable = d.Clickable ? 1 : 0;
     e.PositionX = d.X;
     e.PositionY = d.Y;
-    e.LastCartePX = d.X;
-    e.LastCartePY = d.Y;
     int i = 1;
     for (TCarte c : cartes) e.Cartes[i++] = c;
     for (int j = 1; j <= 53; ++j) e.DefinirVisibilite(j, j > caches);

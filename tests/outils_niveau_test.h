@@ -4,6 +4,7 @@
 
 #include "app/boucle.h"
 #include "app/pointeur.h"
+#include "model/sens.h"
 #include "model/table.h"
 #include "platform/horloge.h"
 
@@ -40,8 +41,7 @@ inline bool JoueDonne(int imagesMax = 2000) {
     return !Jeu.DonneEnCours && !VolCarte.EnVol;
 }
 
-// Runs frames until the flying card has landed, then one more so that the positions of the
-// places (LastCartePX, LastCartePY) show the table after the move.
+// Runs frames until the flying card has landed, then one more that draws the table after it.
 inline bool AttendAtterrissage(int imagesMax = 100) {
     for (int i = 0; i < imagesMax && VolCarte.EnVol; ++i) Image();
     if (VolCarte.EnVol) return false;
@@ -70,14 +70,13 @@ inline void Glisse(int x0, int y0, int x1, int y1) {
 }
 
 // A point inside card i (0 = bottom) of a column spread downwards, clear of the card above it.
-inline int CarteX(int p) { return Emplacements[p].LastCartePX + 35; }
+inline int CarteX(int p) { return DessusPlace(p).x + 35; }
 inline int CarteY(int p, int i) {
-    const TEmplacement& e = Emplacements[p];
-    const int n = NombreCartes(e.Cartes);
-    return e.LastCartePY - e.Ecart * (n - 1 - i) + 6;
+    const int n = NombreCartes(Emplacements[p].Cartes);
+    return DessusPlace(p).y - EcartPlace(p) * (n - 1 - i) + 6;
 }
 // A point in the middle of the top card (or the empty slot) of place p.
-inline int DessusX(int p) { return Emplacements[p].LastCartePX + 35; }
-inline int DessusY(int p) { return Emplacements[p].LastCartePY + 50; }
+inline int DessusX(int p) { return DessusPlace(p).x + 35; }
+inline int DessusY(int p) { return DessusPlace(p).y + 50; }
 
 }  // namespace test

@@ -11,6 +11,7 @@
 #include "model/dump.h"
 #include "model/historique.h"
 #include "model/regles.h"
+#include "model/sens.h"
 #include "model/trace.h"
 #include "platform/fenetre.h"
 #include "render/couleurs.h"
@@ -52,18 +53,16 @@ protected:
             CliqueBarre(470);
             const TEtatConseil c = EtatConseil;
             if (c.ConseilVisible && c.Destination > 0) {
-                const TEmplacement& d = Emplacements[c.Destination];
                 int x = 0, y = 0;
                 if (c.PlaceSource > 0) {
-                    const TEmplacement& s = Emplacements[c.PlaceSource];
-                    x = s.LastCartePX + 35;
-                    y = s.LastCartePY + 50;
+                    x = DessusPlace(c.PlaceSource).x + 35;
+                    y = DessusPlace(c.PlaceSource).y + 50;
                 } else {
                     const TSabot& s = Sabots[c.SabotSource];
                     x = s.PositionX + s.Largeur + 10 + 35;
                     y = s.PositionY + 50;
                 }
-                Glisse(x, y, d.LastCartePX + 35, d.LastCartePY + 50);
+                Glisse(x, y, DessusPlace(c.Destination).x + 35, DessusPlace(c.Destination).y + 50);
                 return true;
             }
             Clique(Sabots[1].PositionX + 35, Sabots[1].PositionY + 50);
@@ -193,8 +192,8 @@ TEST_F(PartieEcrans, UnDoubleClicEnvoieLaCarteSurSaFondation) {
     const auto evenement = [&](plateforme::Evenement::Type type, int clics) {
         plateforme::Evenement e;
         e.type = type;
-        e.x = Emplacements[colonne].LastCartePX + 35;
-        e.y = Emplacements[colonne].LastCartePY + 50;
+        e.x = DessusPlace(colonne).x + 35;
+        e.y = DessusPlace(colonne).y + 50;
         e.clics = clics;
         TraiteEvenement(e);
         Image();

@@ -63,8 +63,8 @@ protected:
     static int X(int p) { return Emplacements[p].PositionX + 20; }
     static int Y(int p, int i) {
         const TEmplacement& e = Emplacements[p];
-        if (e.Sens == SensAucun) return e.LastCartePY + 20;
-        return e.PositionY + e.Ecart * i + 5;
+        if (e.Sens == SensAucun) return DessusPlace(p).y + 20;
+        return e.PositionY + EcartPlace(p) * i + 5;
     }
     static int YDessus(int p) { return Y(p, std::max(NombreCartes(Emplacements[p].Cartes) - 1, 0)); }
     static void Glisse(int p, int i, int q) {
@@ -1000,14 +1000,14 @@ TEST_F(JeuxTraditionnels, UneLongueColonneSeResserreSurLaTable) {
     for (int i = 1; i <= 40; ++i) e.Cartes[static_cast<std::size_t>(i)] = Ca(2);
     for (int j = 1; j <= 53; ++j) e.DefinirVisibilite(j, true);
     Repos();
-    EXPECT_LE(e.LastCartePY + HauteurCarte, BasTable);
-    EXPECT_GT(+e.LastCartePY, e.PositionY + 39 * 2);
+    EXPECT_LE(DessusPlace(5).y + HauteurCarte, BasTable);
+    EXPECT_GT(DessusPlace(5).y, e.PositionY + 39 * 2);
 
     Demarre("Classiques", "La Belle Lucie");
     Pose(5, {Tr(4), Ca(3), Co(13), Co(12), Co(11), Co(10), Co(9), Co(8), Co(7), Co(6), Co(5), Co(4), Co(3), Co(2)});
     Repos();
-    EXPECT_LE(Emplacements[5].LastCartePX + LargeurCarte, +Emplacements[6].PositionX);
-    EXPECT_GT(+Emplacements[5].LastCartePX, Emplacements[5].PositionX + 13 * 2);
+    EXPECT_LE(DessusPlace(5).x + LargeurCarte, +Emplacements[6].PositionX);
+    EXPECT_GT(DessusPlace(5).x, Emplacements[5].PositionX + 13 * 2);
 }
 
 // Pyramide: the turned card put back on its own pile is only put back: it makes no pair with the

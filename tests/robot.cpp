@@ -319,7 +319,7 @@ Rect RectPlace(int p) {
 
 Rect RectCarte(int p, int i) {
     const TEmplacement& e = Emplacements[p];
-    const Decalage d = DecalageSens(e.Sens, e.Ecart, i);
+    const Decalage d = DecalageSens(e.Sens, EcartPlace(p), i);
     return {e.PositionX + d.dx, e.PositionY + d.dy, e.PositionX + d.dx + e.Largeur, e.PositionY + d.dy + e.Hauteur};
 }
 
