@@ -30,7 +30,7 @@ protected:
     // The first place spreading downwards, as the columns of these games do.
     static int Colonne() {
         for (int p = 1; p <= NbPlaces; ++p)
-            if (Emplacements[p].Existe && Emplacements[p].Sens == 3) return p;
+            if (Emplacements[p].Existe && Emplacements[p].Sens == SensBas) return p;
         return 0;
     }
     static bool SeChevauchent(const TEmplacement& e, const TEmplacement& f) {
@@ -79,7 +79,7 @@ TEST_F(GrandesCartes, LaTableRempliSaPlaceEtUneLongueColonneYResteEntiere) {
             const TEmplacement& e = Emplacements[q];
             if (!e.Existe) continue;
             const int n = NombreCartes(e.Cartes);
-            if (e.Sens == 3 && n > 1 && e.PositionY + (n - 1) * (HauteurCarte / 4) + HauteurCarte <= BasTable) {
+            if (e.Sens == SensBas && n > 1 && e.PositionY + (n - 1) * (HauteurCarte / 4) + HauteurCarte <= BasTable) {
                 EXPECT_EQ(EcartPlace(q), HauteurCarte / 4) << q;
             }
             for (int r = q + 1; r <= NbPlaces; ++r) {
@@ -137,7 +137,7 @@ TEST_F(GrandesCartes, UneColonneSElargitJusquALaPlaceQuiLaSuit) {
     ASSERT_LE(e.PositionY + (n - 1) * (HauteurCarte / 4) + HauteurCarte, BasTable);
     int obstacle = 0;
     for (int q = 1; q <= NbPlaces && obstacle == 0; ++q)
-        if (Emplacements[q].Existe && Emplacements[q].Sens == 0) obstacle = q;
+        if (Emplacements[q].Existe && Emplacements[q].Sens == SensAucun) obstacle = q;
     ASSERT_NE(obstacle, 0);
     TEmplacement& o = Emplacements[obstacle];
     const int x0 = o.PositionX, y0 = o.PositionY;
@@ -159,7 +159,7 @@ TEST_F(GrandesCartes, UneCarteGlisseeParSonCoinSePoseParLeCoinDeLaCible) {
     // Two columns whose tops make a move: the 7 of hearts onto the 8 of spades.
     int a = 0, b = 0;
     for (int p = 1; p <= NbPlaces; ++p)
-        if (Emplacements[p].Existe && Emplacements[p].Sens == 3) (a == 0 ? a : b) = p;
+        if (Emplacements[p].Existe && Emplacements[p].Sens == SensBas) (a == 0 ? a : b) = p;
     ASSERT_NE(b, 0);
     Pose(b, 34);
     Pose(a, 20);
@@ -195,7 +195,7 @@ TEST_F(GrandesCartes, UneCarteGlisseeDansUneGrandeFenetreNAlloueRien) {
     Demarre("Classiques/Solitaire");
     int p = 0;
     for (int q = 1; q <= NbPlaces; ++q)
-        if (Emplacements[q].Existe && Emplacements[q].Sens == 3) p = q;
+        if (Emplacements[q].Existe && Emplacements[q].Sens == SensBas) p = q;
     const int x = DessusPlace(p).x + LargeurCarte / 2, y = DessusPlace(p).y + HauteurCarte / 2;
     DXMouseMove(x, y);
     Image();
@@ -239,7 +239,7 @@ TEST_F(GrandesCartes, UnePartieEnregistreeAgrandieRevientAgrandie) {
     Image();
     int p = 0;
     for (int q = 1; q <= NbPlaces; ++q)
-        if (Emplacements[q].Existe && Emplacements[q].Sens == 3) p = q;
+        if (Emplacements[q].Existe && Emplacements[q].Sens == SensBas) p = q;
     Pointeur.X = DessusPlace(p).x + LargeurCarte - 4;
     Pointeur.Y = DessusPlace(p).y + HauteurCarte - 4;
     TrouveCarteSousPointeur();
