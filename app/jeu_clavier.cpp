@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/pointeur.h"
+#include "model/jeu_horloge.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
 #include "model/terminer.h"
@@ -187,6 +188,9 @@ void Vertical(int sens) {
 void Appuie() {
     TFocus& f = Etat.Focus;
     ConstruitAnneau();
+    // L'Horloge has one move: Space turns the marked pile, wherever the focus stood.
+    if (const int pile = PileARetourner(); pile != 0 && f.Sorte != SorteWidget && !VolCarte.EnVol)
+        Focalise({SortePlace, pile, {}});
     if (!f.Visible || IndiceFocus() < 0) {
         Deplace(1);
         return;

@@ -7,6 +7,8 @@
 #include "model/codes_niveau.h"
 #include "model/conseil.h"
 #include "model/coups.h"
+#include "model/decouvre.h"
+#include "model/jeu_horloge.h"
 #include "model/joue_coup.h"
 #include "model/regles.h"
 #include "model/score.h"
@@ -55,7 +57,8 @@ void SurvolePlace() {
         if (!Emplacements[p].Existe) continue;
         if (SurPlace(p) && PlaceDegagee(p)) {
             Pointeur.Place = p;
-            const bool prenable = NombreCartes(Emplacements[p].Cartes) > 0 && Emplacements[p].Clickable;
+            const bool prenable = (NombreCartes(Emplacements[p].Cartes) > 0 && Emplacements[p].Clickable) ||
+                                  p == PileARetourner();
             Jeu.FormeCurseur = prenable ? CurseurMain : CurseurFleche;
             return;
         }

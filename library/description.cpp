@@ -10,6 +10,7 @@
 #include "library/listes.h"
 #include "model/carte.h"
 #include "model/codes_niveau.h"
+#include "model/grille.h"
 #include "model/regles.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
@@ -78,6 +79,9 @@ constexpr int TextePasEn = 289;
 constexpr int TexteDepartsAuxFondations = 290;
 constexpr int TexteJoueChaqueCarte = 291;
 constexpr int TexteBouclePas = 292;  // the ranks go round by a step: a Dame may take an As
+// L'Horloge: its goal, then its rules in the order they are read.
+constexpr int TexteButHorloge = 301;
+constexpr int TextesReglesHorloge[] = {302, 303, 300, 304, 305, 306};
 
 // Singular and plural name of each kind of place, and one of them when empty ("une colonne
 // vide"), which the rule of its first card starts with; 0 for a kind that never takes a card.
@@ -235,7 +239,9 @@ bool DecritSabots(int nombreSabots) {
         // emptied has nothing to turn: neither has turns to tell.
         if (!Classique() || restes[k] == 0) continue;
         if (regle.DonneRangee != DonneRangeeAucune) {
-            Ligne(Tx(regle.DonneRangee == DonneRangeeSansVide ? TexteDonneRangeeSansVide : TexteDonneRangee));
+            Ligne(Tx(regle.DonneRangee == DonneRangeeResserre   ? TexteResserre
+                     : regle.DonneRangee == DonneRangeeSansVide ? TexteDonneRangeeSansVide
+                                                                : TexteDonneRangee));
             continue;
         }
         aRetourner = true;
@@ -492,7 +498,9 @@ void DecritJeu() {
     const bool aFondations = Classique() && ReglesNiveau.Victoire == VictoireFondations;
 
     // The goal first.
-    if (FamilleAChoix(Niveau.Famille))
+    if (ReglesNiveau.Horloge != 0 && Classique())
+        Ligne(Tx(TexteButHorloge));
+    else if (FamilleAChoix(Niveau.Famille))
         Ligne(Tx(117));
     else if (aFondations)
         Ligne(Tx(TexteButFondations) + Blanc + std::to_string(fondations) + Blanc +
@@ -514,8 +522,14 @@ void DecritJeu() {
 
     if (FamilleAChoix(Niveau.Famille)) DecritMemoireOuSommes();
     if (!Classique()) return;
+    // Its piles take no card from the player: the game plays itself, one press a card.
+    if (ReglesNiveau.Horloge != 0) {
+        for (int n : TextesReglesHorloge) Ligne(Tx(n));
+        return;
+    }
 
     DecritFamille(aRetourner);
+    if (ReglesNiveau.PairesVoisines) Ligne(Tx(TextePaireVoisine));
     if (ReglesNiveau.AsAuxFondations) Ligne(Tx(TexteAsAuxFondations));
     if (ReglesNiveau.DepartsAuxFondations) Ligne(Tx(TexteDepartsAuxFondations));
     if (ReglesNiveau.RoisDessous) Ligne(Tx(TexteRoisDessous));

@@ -38,6 +38,8 @@ inline constexpr TCleNiveau ClesEntete[] = {
     {"MelangeCommun", SorteCle::Booleen, 0, 0, 1, true},
     {"TalonUnique", SorteCle::Booleen, 0, 0, 1, true},
     {"DepartsAuxFondations", SorteCle::Booleen, 0, 0, 1, true},
+    {"Horloge", SorteCle::Entier, 0, 0, PilesHorloge, true},
+    {"PairesVoisines", SorteCle::Entier, 0, 0, NbPlaces, true},
 };
 
 inline constexpr TCleNiveau ClesSabot[] = {
@@ -51,7 +53,7 @@ inline constexpr TCleNiveau ClesSabot[] = {
     // Decremented at every recycle; 9999 is the unlimited stock.
     {"NombredeTour", SorteCle::Entier, 0, 0, 9999},
     {"Forme", SorteCle::Entier, FormeJeuNormal, FormeJeuNormal, FormeDerniere},
-    {"DonneRangee", SorteCle::Entier, DonneRangeeAucune, DonneRangeeAucune, DonneRangeeSansVide, true},
+    {"DonneRangee", SorteCle::Entier, DonneRangeeAucune, DonneRangeeAucune, DonneRangeeResserre, true},
     {"RetourneSur", SorteCle::Entier, 0, 0, NbPlaces, true},
     {"Redonne", SorteCle::Entier, RedonneAucune, RedonneAucune, RedonneDansLOrdre, true},
     {"JoueChaqueCarte", SorteCle::Booleen, 0, 0, 1, true},

@@ -44,16 +44,22 @@ constexpr int RedonneAucune = 0;
 constexpr int RedonneMelangee = 1;
 constexpr int RedonneDansLOrdre = 2;
 
-// TRegleSabot.DonneRangee: no row deal, a row deal at every press, or only while no place is empty.
+// TRegleSabot.DonneRangee: no row deal, a row deal at every press, or only while no place is empty;
+// or a press closes up the places in reading order and fills the empty ones left at the end.
 constexpr int DonneRangeeAucune = 0;
 constexpr int DonneRangeeToujours = 1;
 constexpr int DonneRangeeSansVide = 2;
+constexpr int DonneRangeeResserre = 3;
 
 // TReglesNiveau.Victoire: complete foundations, every place after the foundations emptied, or
 // only their aces left.
 constexpr int VictoireFondations = 0;
 constexpr int VictoireTableVide = 1;
 constexpr int VictoireAsSeuls = 2;  // the stocks empty and nothing but aces left after the foundations
+
+// TReglesNiveau.Horloge: places 1..13 are the piles of the ranks As..Roi, and the value names the
+// pile turned first (0: not L'Horloge).
+constexpr int PilesHorloge = 13;
 
 // A complete run of one suit, the Roi down to the As.
 constexpr int CartesParSuite = 13;

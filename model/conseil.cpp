@@ -5,7 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "model/codes_niveau.h"
 #include "model/conseil_texte.h"
+#include "model/grille.h"
+#include "model/jeu_horloge.h"
 #include "model/message.h"
 #include "model/paquet.h"
 #include "model/regles.h"
@@ -13,6 +16,7 @@
 #include "model/son.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
+#include "model/talons.h"
 #include "model/trace.h"
 #include "model/vol.h"
 #include "platform/horloge.h"
@@ -219,6 +223,14 @@ void Conseil() {
         AfficheMessage(2, 550, Tx(264));
         return;
     }
+    // L'Horloge has a single move: the hint points at the pile to turn, and says so.
+    if (const int pile = PileARetourner(); pile != 0) {
+        c = TEtatConseil{.ConseilVisible = true, .Tick = plateforme::MaintenantMs(), .PlaceSource = pile,
+                         .PositionCarte = NombreCartes(Emplacements[pile].Cartes) - 1};
+        JoueSon(6);
+        AfficheMessage(2, 550, Tx(TexteHorlogePileMarquee));
+        return;
+    }
     if (c.ConseilVisible) {
         ++c.Destination;
     } else {
@@ -241,8 +253,14 @@ void Conseil() {
         AfficheMessage(2, 550, PhraseCoup(carte, c.Destination));
         return;
     }
-    AfficheMessage(2, 550, Tx(52));
     c.ConseilVisible = false;
+    // No card to move: closing up the places may bring cards together.
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe && ReglesNiveau.Sabots[s].DonneRangee == DonneRangeeResserre && RefusAppui(s) == 0) {
+            AfficheMessage(2, 550, Tx(TexteResserre));
+            return;
+        }
+    AfficheMessage(2, 550, Tx(52));
 }
 
 void ExpireConseil() {

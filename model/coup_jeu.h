@@ -9,7 +9,8 @@ struct TCoupJeu {
                     // when `place` is 0) carried onto `destination`
         Fondation,  // the top card of `place` (or of the turned pile of `sabot`) sent to the first
                     // foundation that takes it, as a right press or a double click does
-        Choix,      // a press on the card of `place` in the games whose cards are chosen face down
+        Choix,      // a press on the card of `place` in the games whose cards are chosen face down, or
+                    // on the pile L'Horloge turns next
     };
     Sorte sorte = Sorte::Appui;
     int sabot = 0;

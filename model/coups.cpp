@@ -8,6 +8,7 @@
 #include "model/decouvre.h"
 #include "model/familles.h"
 #include "model/historique.h"
+#include "model/jeu_horloge.h"
 #include "model/message.h"
 #include "model/paquet.h"
 #include "model/regles.h"
@@ -61,6 +62,15 @@ void Enregistre() {
 
 void ClicTable(int bouton) {
     const int famille = Niveau.Famille;
+    if (JeuHorloge()) {
+        if (!PlaceValide(Pointeur.Place) || bouton != 0) return;
+        if (const int refus = RefusHorloge(Pointeur.Place)) {
+            AfficheMessage(2, 550, Tx(refus));
+            return;
+        }
+        RetourneHorloge(Pointeur.Place);
+        return;
+    }
     if (FamilleAPlaces(famille)) {
         const int s = SabotPresse(Pointeur.Sabot);
         if (SabotValide(s) && !AppuiTalonRegle(s)) {
@@ -149,7 +159,8 @@ int SonDePose(int type) {
         case VolDonne: return SonDonne;
         case VolDepose:
         case VolEnvoi:
-        case VolEnvoiPile: return SonPose;
+        case VolEnvoiPile:
+        case VolSousLaPile: return SonPose;
         default: return -1;
     }
 }
@@ -169,6 +180,12 @@ void PoseCartes(int type, int nombre, int carte) {
 }
 
 void PoseSansSon(int type, int nombre, int carte) {
+    // The turned card lies under its pile: no card is left uncovered, none goes home.
+    if (type == VolSousLaPile) {
+        GlisseSous(Coup.Destination, static_cast<TCarte>(carte));
+        Enregistre();
+        return;
+    }
     switch (type) {
         case VolRetourPlace:
             if (PlaceValide(Paquet.PlaceSource))

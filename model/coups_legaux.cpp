@@ -3,6 +3,7 @@
 
 #include "model/codes_niveau.h"
 #include "model/essai_coup.h"
+#include "model/jeu_horloge.h"
 #include "model/regles.h"
 #include "model/table.h"
 #include "model/talon_unique.h"
@@ -23,10 +24,12 @@ void Destinations(const TCoupJeu& levee, std::vector<TCoupJeu>& coups) {
 }
 
 // A press that leaves everything as it was is no move: an empty stock with an empty turned pile.
+// A stock that closes up the places moves their cards even once it is empty.
 bool AppuiUtile(int s) {
     const TSabot& sabot = Sabots[s];
     const int place = ReglesNiveau.Sabots[s].RetourneSur;
     return NombreCartes(sabot.Cartes) + NombreCartes(sabot.CartesRetournees) > 0 ||
+           ReglesNiveau.Sabots[s].DonneRangee == DonneRangeeResserre ||
            (place >= 1 && place <= NbPlaces && NombreCartes(Emplacements[place].Cartes) > 0);
 }
 
@@ -54,7 +57,7 @@ void CoupsDepuis(int sabot, int place, std::vector<TCoupJeu>& coups) {
 
 std::vector<TCoupJeu> CoupsLegaux() {
     std::vector<TCoupJeu> coups;
-    if (FamilleAChoix(Niveau.Famille)) {
+    if (FamilleAChoix(Niveau.Famille) || JeuHorloge()) {
         for (int p = 1; p <= NbPlaces; ++p)
             if (CoupAutorise(TCoupJeu::Choix(p))) coups.push_back(TCoupJeu::Choix(p));
         return coups;

@@ -8,6 +8,7 @@
 #include "model/essai_coup.h"
 #include "model/familles.h"
 #include "model/historique.h"
+#include "model/jeu_horloge.h"
 #include "model/regles.h"
 #include "model/son.h"
 #include "model/table.h"
@@ -59,6 +60,8 @@ void Presse(const TCoupJeu& coup) {
     Pointeur.NbPris = 1;
     if (coup.sorte == TCoupJeu::Sorte::Fondation)
         EnvoieAuxFondations(coup.place, coup.sabot);
+    else if (JeuHorloge())
+        RetourneHorloge(coup.place);
     else
         ClicFamille();
     Pointeur = pointeur;

@@ -128,6 +128,8 @@ TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
     r.MelangeCommun = Booleen(ini, Entete, CleEntete("MelangeCommun"));
     r.TalonUnique = Booleen(ini, Entete, CleEntete("TalonUnique"));
     r.DepartsAuxFondations = Booleen(ini, Entete, CleEntete("DepartsAuxFondations"));
+    r.Horloge = Entier(ini, Entete, CleEntete("Horloge"));
+    r.PairesVoisines = Entier(ini, Entete, CleEntete("PairesVoisines"));
     for (int k = 1; k <= NbSabots; ++k) {
         const std::string s = NomSabot(k);
         TRegleSabot& regle = r.Sabots[k];

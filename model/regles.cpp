@@ -6,6 +6,7 @@
 #include <string>
 
 #include "model/codes_niveau.h"
+#include "model/grille.h"
 #include "model/message.h"
 #include "model/regles_remplissage.h"
 #include "model/table.h"
@@ -49,6 +50,15 @@ bool AccepteCartePaire(int destination, TCarte carte, int n) {
         texte = TextePasTreize;
     }
     if (!accepte && Coup.Source != destination) MessageRegle(texte);
+    return accepte;
+}
+
+// A single card dropped on a card of its rank that touches it in the grid: both leave.
+bool AccepteCartePaireVoisine(int destination, TCarte carte, int n) {
+    const TCarte T = CarteDessus(Emplacements[destination].Cartes);
+    const bool accepte = n == 1 && T != 0 && ValeurCarte(carte) == ValeurCarte(T) &&
+                         PlacesVoisines(Coup.Source, destination, DernierePlaceFondation() + 1);
+    if (!accepte && Coup.Source != destination) MessageRegle(TextePaireVoisine);
     return accepte;
 }
 
@@ -100,6 +110,7 @@ bool AccepteCarte(int destination, TCarte carte) {
     int n = NombreCartes(Paquet.Cartes);
     if (n == 0) n = Pointeur.NbPris;
     if (ReglesNiveau.PairesDeTreize) return AccepteCartePaire(destination, carte, n);
+    if (ReglesNiveau.PairesVoisines) return AccepteCartePaireVoisine(destination, carte, n);
     const bool suiteComplete = ReglesNiveau.Places[destination].SuiteComplete != 0;
     const bool boucle = ReglesNiveau.Places[destination].Boucle != 0;
     const bool defausseBasse = ReglesNiveau.Places[destination].DefausseBasse != 0;

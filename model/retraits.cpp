@@ -29,7 +29,7 @@ void RangeSuitesCompletes() {
 }
 
 void RetirePaire(int destination) {
-    if (!ReglesNiveau.PairesDeTreize || destination < 1 || destination > NbPlaces || destination == PlaceDefausse)
+    if ((!ReglesNiveau.PairesDeTreize && !ReglesNiveau.PairesVoisines) || destination < 1 || destination > NbPlaces || destination == PlaceDefausse)
         return;
     TEmplacement& defausse = Emplacements[PlaceDefausse];
     TransfererCartes(Emplacements[destination].Cartes, defausse.Cartes, 2);

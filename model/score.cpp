@@ -7,6 +7,7 @@
 #include <string>
 
 #include "model/codes_niveau.h"
+#include "model/jeu_horloge.h"
 #include "model/message.h"
 #include "model/nombres.h"
 #include "model/table.h"
@@ -98,10 +99,21 @@ bool CompletePlace(int place) {
 void VerifieVictoire() {
     int stocks = 0;
     for (int s = 1; s <= NbSabots; ++s) stocks += Sabots[s].Existe ? 1 : 0;
-    if (FamilleAPlaces(Niveau.Famille) && ReglesNiveau.Victoire == VictoireTableVide) {
+    if (JeuHorloge()) {
+        // Won when every card has been turned: the last King came out last.
+        if (Jeu.NbCoups < 1 || Jeu.DonneEnCours || CartesCacheesHorloge() > 0) return;
+        for (int s = 1; s <= NbSabots; ++s)
+            if (Sabots[s].Existe && NombreCartes(Sabots[s].Cartes) > 0) return;
+        Gagne();
+    } else if (FamilleAPlaces(Niveau.Famille) && ReglesNiveau.Victoire == VictoireTableVide) {
         if (Jeu.NbCoups < 1 || Jeu.DonneEnCours) return;
         for (int p = 4 * stocks + 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && NombreCartes(Emplacements[p].Cartes) > 0) return;
+        // A stock that deals onto the places still has cards to lay out there.
+        for (int s = 1; s <= NbSabots; ++s)
+            if (Sabots[s].Existe && ReglesNiveau.Sabots[s].DonneRangee != DonneRangeeAucune &&
+                NombreCartes(Sabots[s].Cartes) > 0)
+                return;
         Gagne();
     } else if (FamilleAPlaces(Niveau.Famille) && ReglesNiveau.Victoire == VictoireAsSeuls) {
         if (Jeu.NbCoups < 1 || Jeu.DonneEnCours) return;

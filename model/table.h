@@ -105,6 +105,8 @@ struct TReglesNiveau {
     std::int32_t MelangeCommun = 0;    // the decks of all the stocks are shuffled together, then fill them in order
     std::int32_t TalonUnique = 0;      // the stocks make one stock and one turned pile, shown by the first
     std::int32_t DepartsAuxFondations = 0;  // before the deal each foundation takes a card of its first rank
+    std::int32_t Horloge = 0;          // L'Horloge: 1..13 the pile turned first; places 1..13 are the ranks' piles
+    std::int32_t PairesVoisines = 0;   // columns of a grid whose touching cards of a rank leave in pairs
     Numerote<TRegleSabot, NbSabots> Sabots{};
     Numerote<TReglePlace, NbPlaces> Places{};
 };

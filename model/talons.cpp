@@ -5,6 +5,7 @@
 #include <array>
 
 #include "model/codes_niveau.h"
+#include "model/grille.h"
 #include "model/historique.h"
 #include "model/message.h"
 #include "model/regles.h"
@@ -63,6 +64,9 @@ int RefusAppui(int sabot) {
     const TSabot& s = Sabots[sabot];
     const bool vide = NombreCartes(s.Cartes) == 0;
     if (regle.JoueChaqueCarte && NombreCartes(s.CartesRetournees) > 0) return TexteCarteEnAttente;
+    // Closing up goes on once the stock is empty: the cards left still move up.
+    if (regle.DonneRangee == DonneRangeeResserre)
+        return ResserreUtile(sabot, DernierePlaceFondation() + 1) ? 0 : TexteRienAResserrer;
     if (regle.DonneRangee == DonneRangeeAucune && regle.RetourneSur == 0)
         return vide && s.NombredeTour <= 1 ? TexteToursEpuises : 0;
     // A row deal has nothing to take back; a place turned onto gives its cards back while
@@ -85,7 +89,9 @@ bool AppuiTalonRegle(int sabot) {
         AfficheMessage(2, 550, Tx(refus));
         return true;
     }
-    if (NombreCartes(Sabots[sabot].Cartes) == 0)
+    if (regle.DonneRangee == DonneRangeeResserre)
+        Resserre(sabot, DernierePlaceFondation() + 1);
+    else if (NombreCartes(Sabots[sabot].Cartes) == 0)
         ReprendPlace(sabot, regle.RetourneSur);
     else if (regle.DonneRangee != DonneRangeeAucune)
         DonneRangee(sabot);

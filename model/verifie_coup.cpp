@@ -4,6 +4,7 @@
 #include "model/codes_niveau.h"
 #include "model/conseil.h"
 #include "model/essai_coup.h"
+#include "model/jeu_horloge.h"
 #include "model/message.h"
 #include "model/regles.h"
 #include "model/table.h"
@@ -49,6 +50,11 @@ bool ChoixAutorise(int place) {
            PlaceDegagee(place) && !EnAttente.Actif;
 }
 
+bool HorlogeAutorise(int place) {
+    const int refus = RefusHorloge(place);
+    return refus == 0 || Refuse(refus);
+}
+
 bool Autorise(const TCoupJeu& coup) {
     if (!TableAuRepos()) return false;
     switch (coup.sorte) {
@@ -63,6 +69,7 @@ bool Autorise(const TCoupJeu& coup) {
         case TCoupJeu::Sorte::Fondation:
             return FamilleAPlaces(Niveau.Famille) && FondationAutorisee(coup);
         case TCoupJeu::Sorte::Choix:
+            if (JeuHorloge()) return PlaceValide(coup.place) && HorlogeAutorise(coup.place);
             return FamilleAChoix(Niveau.Famille) && ChoixAutorise(coup.place);
     }
     return false;

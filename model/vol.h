@@ -9,6 +9,8 @@ constexpr int VolDepose = 3;       // a packet put down where the player let it 
 constexpr int VolDonne = 4;        // a card dealt, or brought in from a stock
 constexpr int VolEnvoi = 5;        // automatic play from a place
 constexpr int VolEnvoiPile = 6;    // automatic play from a turned pile
+// The flight of L'Horloge: a card turned from the top of a pile, slid under the pile of its rank.
+constexpr int VolSousLaPile = 7;
 
 // Starts a flight: (centreX, centreY) is the centre of the card at the start, (x, y) the
 // top-left corner at the end.

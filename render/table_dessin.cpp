@@ -1,6 +1,7 @@
 // Stocks, places, the dragged packet and the flying card, drawn from the model every frame.
 #include "library/collections.h"
 #include "model/codes_niveau.h"
+#include "model/jeu_horloge.h"
 #include "model/table.h"
 #include "model/talons.h"
 #include "model/vol.h"
@@ -70,6 +71,8 @@ void DessinePlace(int n) {
     const bool destination = EtatConseil.ConseilVisible && EtatConseil.Destination == n;
     const bool source = EtatConseil.ConseilVisible && EtatConseil.PlaceSource == n;
     if (destination && c == 0) AfficheCarte(e.PositionX, e.PositionY, ImageMarqueur);
+    // In L'Horloge the pile to press is always marked: the player has no other move to find.
+    const int marquee = source ? EtatConseil.PositionCarte : (!VolCarte.EnVol && n == PileARetourner() ? c - 1 : -1);
 
     if (!e.Existe) return;
     const int ecart = EcartPlace(n, c);
@@ -83,7 +86,7 @@ void DessinePlace(int n) {
         else
             AfficheDos(x, y);
 
-        if ((source && i == EtatConseil.PositionCarte) || (destination && i == c - 1))
+        if (i == marquee || (destination && i == c - 1))
             AfficheCarte(x, y, ImageMarqueur);
     }
 }

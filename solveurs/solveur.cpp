@@ -17,6 +17,7 @@
 #include "model/coup_jeu.h"
 #include "model/coups_legaux.h"
 #include "model/familles.h"
+#include "model/jeu_horloge.h"
 #include "model/joue_coup.h"
 #include "model/partie_gardee.h"
 #include "model/regles.h"
@@ -253,6 +254,11 @@ std::vector<Mouvement> CoupsPossibles(const Instantane& ici) {
         for (int p = 1; p <= NbPlaces; ++p)
             if (Emplacements[p].Existe && Emplacements[p].Cartes[1] != 0 && PlaceDegagee(p))
                 coups.push_back({Mouvement::Sorte::Choix, p, 1, 0});
+        return coups;
+    }
+    // L'Horloge plays itself: its one move is the pile marked, until the last Roi is out.
+    if (JeuHorloge()) {
+        if (const int pile = PileARetourner(); pile != 0) coups.push_back({Mouvement::Sorte::Choix, pile, 1, 0});
         return coups;
     }
     std::vector<TCoupJeu> legaux;

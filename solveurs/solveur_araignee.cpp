@@ -536,7 +536,8 @@ private:
 // Reads the level and its table into the search's own form; false when it is not of that kind.
 bool Lit(Regles& regles, Table& table) {
     if (Niveau.Famille != FamilleClassique || ReglesNiveau.PairesDeTreize != 0 ||
-        ReglesNiveau.Victoire != VictoireFondations)
+        ReglesNiveau.Victoire != VictoireFondations || ReglesNiveau.Horloge != 0 ||
+        ReglesNiveau.PairesVoisines != 0)
         return false;
     int sabots = 0;
     for (int s = 1; s <= NbSabots; ++s) {

@@ -443,7 +443,8 @@ bool RegleNeutre(int p) {
 // Reads the level and its table into the search's own form; false when it is not of that kind.
 bool Lit(Regles& regles, Table& table) {
     if (Niveau.Famille != FamilleClassique || ReglesNiveau.PairesDeTreize != 0 ||
-        ReglesNiveau.Victoire != VictoireFondations)
+        ReglesNiveau.Victoire != VictoireFondations || ReglesNiveau.Horloge != 0 ||
+        ReglesNiveau.PairesVoisines != 0)
         return false;
     // A shoe's stocks hold one stock between them, and the game one deck per stock.
     int sabots = 0;

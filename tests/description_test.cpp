@@ -291,6 +291,16 @@ TEST_F(Description, LesPhrasesQueLeJoueurCherche) {
           "   - ne reçoit que la carte retournée du talon"},
          {}},
         {"Mémoires", "Paires", {"But\u00A0: retirer toutes les cartes en formant des groupes."}, {cliquezTalon}},
+        // No card is taken: each press turns the pile marked, and the per-place rules do not apply.
+        {"Classiques", "L'Horloge",
+         {"But\u00A0: retourner toutes les cartes avant le quatrième Roi.",
+          "Retournez la carte de la pile marquée (clic ou Espace)",
+          "Le quatrième Roi retourné arrête la partie."},
+         {cliquezTalon, "Glissez une carte ou une suite vers une place qui l'accepte."}},
+        {"Classiques", "Monte-Carlo",
+         {"But\u00A0: vider la table.", "Deux cartes de même rang qui se touchent partent ensemble",
+          "Un clic sur le talon resserre les cartes et comble les vides"},
+         {cliquezTalon}},
     };
     for (const Cas& c : cas) {
         SCOPED_TRACE(c.jeu);

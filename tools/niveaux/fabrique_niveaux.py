@@ -14,14 +14,14 @@ HAUTEUR_CARTE = 101
 INFINI = 9999
 DATE = "01/06/2026"
 
-# Rows of the table: the toolbar ends at y 53 and the status line starts at y 555.
+# Rows of the table: the toolbar ends at y 53; the messages and the status line lie below y 640.
 HAUT = 72           # top row (heaps grow up to 6 px above it)
 RANGEE2 = 198       # first row below the top row
 
 CARREAU, COEUR, PIQUE, TREFLE, INTERCALE, INDIFFERENT, MEMECOUL = 1, 2, 3, 4, 5, 6, 7
 MONTANT, DESCENDANT, SANS_ORDRE, VOISIN = 1, 2, 3, 4
 SAISIE_MEME_COULEUR, SAISIE_LIBRE, SAISIE_UNE_CARTE, SAISIE_DESSUS_OU_TOUT = 1, 2, 3, 4
-DONNE_TOUJOURS, DONNE_SANS_VIDE = 1, 2
+DONNE_TOUJOURS, DONNE_SANS_VIDE, DONNE_RESSERRE = 1, 2, 3
 TABLE_VIDE, AS_SEULS = 1, 2
 TAS, HAUT_, DROITE, BAS, GAUCHE = 0, 1, 2, 3, 4
 REDONNE_MELANGE, REDONNE_DANS_L_ORDRE = 1, 2
@@ -65,7 +65,7 @@ def cy(s):
 class Niveau:
     def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1, **regles):
         """regles: the optional keys of LEVEL DATA (PairesDeTreize, Victoire, AsAuxFondations,
-        RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations), written only when given so that older levels keep
+        RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations, Horloge, PairesVoisines), written only when given so that older levels keep
         their exact text."""
         assert len(nom) <= 26, nom
         self.categorie, self.nom = categorie, nom
@@ -607,6 +607,46 @@ def calcul():
     return n
 
 
+def horloge():
+    """Thirteen piles of four face down, the hours of a clock (the As at one o'clock, the Dame at
+    noon) and the Rois in the middle. Each card turned from the pile marked goes face up under the
+    pile of its rank, whose top card is turned next; the fourth Roi ends the game. Each pile spreads
+    outwards from its bottom card, so the cards turned face up lie towards the centre."""
+    n = Niveau("Classiques", "L'Horloge", 1, Horloge=13)
+    # Bottom card of the hours 1 to 5 (spreading right) and 7 to 11 (spreading left), in surface pixels.
+    droite = [(669, 80), (804, 165), (892, 270), (804, 375), (669, 434)]
+    gauche = [(505, 434), (370, 375), (282, 270), (370, 165), (505, 80)]
+    heures = droite + [(587, 452, HAUT_)] + gauche + [(587, 60, BAS)]
+    for h, position in enumerate(heures, start=1):
+        x, y = position[:2]
+        sens = position[2] if len(position) > 2 else (DROITE if h < 6 else GAUCHE)
+        # A pile holds its four cards and, while it is the one to turn, the card it just received.
+        n.place(x, y, nb=4, maxi=5, sens=sens, preums=h, clic=0, NbCachees=4, Saisie=SAISIE_LIBRE)
+    n.place(567, 255, nb=4, maxi=4, sens=DROITE, preums=13, clic=0, NbCachees=4, Saisie=SAISIE_LIBRE)
+    n.sabot(40, HAUT, 1, 1)
+    return n
+
+
+def monte_carlo():
+    """Les Pairs: twenty-five cards face up in a grid of five by five; two cards of a rank that
+    touch leave together for the discard; a press on the stock closes the grid up in reading order
+    and fills the places left empty at its end. Won when every card has left in pairs."""
+    n = Niveau("Classiques", "Monte-Carlo", 1, PairesVoisines=5, Victoire=TABLE_VIDE)
+    # Five rows of cards need more than the room between the toolbar and y 555: the grid goes on down
+    # to the messages. Its cards keep apart, or a lower row would cover the one above.
+    pas_x, pas_y, y0 = 92, 105, 64
+    x_sabot = (1244 - (2 * LARGEUR_CARTE + 2 * 60 + 4 * pas_x + LARGEUR_CARTE)) // 2
+    x0 = x_sabot + LARGEUR_CARTE + 60
+    # The discard is a heap whose 52 cards drift 26 pixels up: it starts lower.
+    n.place(x0 + 4 * pas_x + LARGEUR_CARTE + 60, y0 + 30, maxi=52, sens=TAS, clic=0)
+    n.jusqu_a(5)
+    for ligne in range(5):
+        for colonne in range(5):
+            n.place(x0 + colonne * pas_x, y0 + ligne * pas_y, nb=1, maxi=1, sens=TAS)
+    n.sabot(x_sabot, y0 + 6, 1, 1, DonneRangee=DONNE_RESSERRE)
+    return n
+
+
 # ---------------------------------------------------------------------------------------------
 # Free-cell games (family 3).
 
@@ -792,6 +832,8 @@ def bibliotheque():
         eventail("Cruel", preums=0, aces=1, tours=INFINI, nombre=12, par=4, redonne=REDONNE_DANS_L_ORDRE),
         quarante_voleurs("Lucas", 1, nb=3, ncol=13, AsAuxFondations=1),
         douzaine("Patience portugaise", rois_dessous=0, vide=1, preums=13),
+        horloge(),
+        monte_carlo(),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),

@@ -106,7 +106,7 @@ struct ValeursPlace {
 
 struct ValeursNiveau {
     int famille = 1, memoiretype = 0, sommeValue = 26, alterne = 0, cartesTypes = 1;
-    bool paires = false, tableVide = false, talonUnique = false;
+    bool paires = false, tableVide = false, talonUnique = false, horloge = false;
     std::array<ValeursSabot, NbSabots + 1> sabots{};
     std::array<ValeursPlace, NbPlaces + 1> places{};
     int stocks = 0;
@@ -215,6 +215,7 @@ public:
             if (cle == "PairesDeTreize") v.paires = n != 0;
             if (cle == "Victoire") v.tableVide = n != VictoireFondations;
             if (cle == "TalonUnique") v.talonUnique = n != 0;
+            if (cle == "Horloge") v.horloge = n != 0;
         });
         for (int k = 1; k <= NbSabots; ++k) {
             ValeursSabot& s = v.sabots[static_cast<std::size_t>(k)];
@@ -654,9 +655,10 @@ void ValideRegles(Lecteur& l, const ValeursNiveau& v) {
         }
     }
     if (FamilleAPlaces(v.famille)) {
-        // A game won by clearing the table has no foundations to complete.
-        if (!v.tableVide && !v.paires) ValideFondations(l, v);
-        bool saisissable = false;
+        // A game won by clearing the table has no foundations to complete; L'Horloge, won by turning
+        // every card, has none either, and its cards move without the player taking any.
+        if (!v.tableVide && !v.paires && !v.horloge) ValideFondations(l, v);
+        bool saisissable = v.horloge;
         for (int k = 1; k <= NbPlaces; ++k) saisissable = saisissable || (v.places[static_cast<std::size_t>(k)].existe &&
                                                                           v.places[static_cast<std::size_t>(k)].clickable);
         if (!saisissable && demandees > 0)

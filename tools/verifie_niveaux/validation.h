@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "model/sens.h"
+
 namespace verification {
 
 // One fault; the section and key are empty when the fault concerns the whole file or folder.
@@ -20,9 +22,10 @@ struct Rectangle {
     bool Croise(const Rectangle& autre) const;
 };
 
-// Usable part of the table: below the toolbar, above the status line.
+// Usable part of the table: below the toolbar, above the messages and status line, which lie at the
+// window's foot (the game's own table room reaches down to them).
 constexpr int HautTable = 60;
-constexpr int BasTable = 555;
+constexpr int BasTable = ::BasTable;
 
 // Checks one level file (a UTF-8 path on disk). No fault means the game can be dealt, won and
 // drawn inside the table.
