@@ -223,12 +223,19 @@ void Conseil() {
         AfficheMessage(2, 550, Tx(264));
         return;
     }
-    // L'Horloge has a single move: the hint points at the pile to turn, and says so.
-    if (const int pile = PileARetourner(); pile != 0) {
-        c = TEtatConseil{.ConseilVisible = true, .Tick = plateforme::MaintenantMs(), .PlaceSource = pile,
-                         .PositionCarte = NombreCartes(Emplacements[pile].Cartes) - 1};
-        JoueSon(6);
-        AfficheMessage(2, 550, Tx(TexteHorlogePileMarquee));
+    // L'Horloge has a single move: the hint points at the pile to turn and says so; the next press
+    // ends the series, as after the last move of any game.
+    if (JeuHorloge()) {
+        const int pile = PileARetourner();
+        if (pile != 0 && !c.ConseilVisible) {
+            c = TEtatConseil{.ConseilVisible = true, .Tick = plateforme::MaintenantMs(), .PlaceSource = pile,
+                             .PositionCarte = NombreCartes(Emplacements[pile].Cartes) - 1};
+            JoueSon(6);
+            AfficheMessage(2, 550, Tx(TexteHorlogePileMarquee));
+            return;
+        }
+        c.ConseilVisible = false;
+        AfficheMessage(2, 550, Tx(52));
         return;
     }
     if (c.ConseilVisible) {

@@ -18,8 +18,11 @@
 #include "model/codes_niveau.h"
 #include "model/conseil.h"
 #include "model/dump.h"
+#include "model/grille.h"
 #include "model/historique.h"
+#include "model/jeu_horloge.h"
 #include "model/regles.h"
+#include "model/talons.h"
 #include "outils_niveau_test.h"
 #include "outils_test.h"
 #include "platform/encodage.h"
@@ -221,9 +224,15 @@ TEST_F(ProprietesBibliotheque, LeJeuAuHasardGardeLesInvariants) {
                     }
                     AvantArriere(sorte == 6 ? 0 : 1);
                 } else if (!aChoix) {
-                    // A whole hint series: each legal move once, then the closing text.
+                    // A whole hint series: each legal move once, then the closing text. L'Horloge's one
+                    // move is a press on the pile marked; where the stock closes the places up, the
+                    // series ends saying so.
                     ++series;
-                    const auto legaux = CoupsLegaux();
+                    auto legaux = CoupsLegaux();
+                    if (PileARetourner() != 0) legaux.insert({PileARetourner(), 0});
+                    bool resserre = false;
+                    for (int s : sabots)
+                        resserre = resserre || (ReglesNiveau.Sabots[s].DonneRangee == DonneRangeeResserre && RefusAppui(s) == 0);
                     std::set<std::pair<int, int>> montres;
                     for (int h = 0; h < 2000; ++h) {
                         Conseil();
@@ -232,7 +241,7 @@ TEST_F(ProprietesBibliotheque, LeJeuAuHasardGardeLesInvariants) {
                         EXPECT_TRUE(montres.insert({source, EtatConseil.Destination}).second) << "indice répété";
                     }
                     EXPECT_EQ(montres, legaux);
-                    EXPECT_EQ(Etat.Message.Texte, Tx(52));
+                    EXPECT_EQ(Etat.Message.Texte, Tx(resserre ? TexteResserre : 52));
                     EtatConseil.ConseilVisible = false;
                 }
                 Repos();
@@ -244,7 +253,8 @@ TEST_F(ProprietesBibliotheque, LeJeuAuHasardGardeLesInvariants) {
                     else
                         EXPECT_EQ(maintenant[c], depart[c]) << NomCarte(static_cast<TCarte>(c));
                 }
-                if (!aChoix)
+                // L'Horloge turns each card in its turn only.
+                if (!aChoix && !JeuHorloge())
                     for (int p : places) {
                         const int n = NombreCartes(Emplacements[p].Cartes);
                         // A covered card may wait face down until the cards over it are gone.
