@@ -110,7 +110,7 @@ const Defaut Defauts[] = {
     {"DonneTropGourmande", "Classiques", "Solitaire", "PLACE 11", "NbCartes", "40", false, "PLACE 11", "NbCartes"},
     {"PlaceSousLaLigneDEtat", "Classiques", "Solitaire", "PLACE 8", "PositionY", "520", false, "PLACE 8", "PositionY"},
     // A long column tightens to stay on the table, down to two pixels a card: this low, not even so.
-    {"ColonneBasseQuiDeborde", "Classiques", "Solitaire", "PLACE 11", "PositionY", "390", false, "PLACE 11", "CartesMax"},
+    {"ColonneBasseQuiDeborde", "Classiques", "Solitaire", "PLACE 11", "PositionY", "470", false, "PLACE 11", "CartesMax"},
     {"PlacesSuperposees", "Classiques", "Solitaire", "PLACE 6", "PositionX", "175", false, "PLACE 6", "PositionX"},
     {"AlterneHorsReussiteClassique", "FreeCells", "FreeCell", "LEVEL DATA", "Alterne", "1", false, "LEVEL DATA",
      "Alterne"},
