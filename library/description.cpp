@@ -337,7 +337,7 @@ bool ColonneARemplirVide(const TEmplacement& e) {
 // its turned card: the player's défausse. A game of pairs has both; the help calls the first one so.
 bool EstDefausse(int k) {
     if (ReglesNiveau.Places[k].DefausseBasse || ReglesNiveau.Places[k].DuTalon) return true;
-    if (ReglesNiveau.PairesDeTreize) return k == PlaceDefausse;
+    if (ReglesNiveau.PairesDeTreize || ReglesNiveau.PairesVoisines) return k == PlaceDefausse;
     for (int s = 1; s <= NbSabots; ++s)
         if (Sabots[s].Existe && ReglesNiveau.Sabots[s].RetourneSur == k) return true;
     return false;
@@ -495,7 +495,8 @@ void DecritJeu() {
     for (int k = 1; k <= NbPlaces; ++k) places += Emplacements[k].Existe ? 1 : 0;
     // The foundations are places 1..4 s: four for each deck dealt.
     const int fondations = 4 * sabots;
-    const bool aFondations = Classique() && ReglesNiveau.Victoire == VictoireFondations;
+    // L'Horloge's first places are piles of the clock, not foundations.
+    const bool aFondations = Classique() && ReglesNiveau.Victoire == VictoireFondations && ReglesNiveau.Horloge == 0;
 
     // The goal first.
     if (ReglesNiveau.Horloge != 0 && Classique())

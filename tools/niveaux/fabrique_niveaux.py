@@ -642,7 +642,8 @@ def monte_carlo():
     n.jusqu_a(5)
     for ligne in range(5):
         for colonne in range(5):
-            n.place(x0 + colonne * pas_x, y0 + ligne * pas_y, nb=1, maxi=1, sens=TAS)
+            # An emptied place takes no card from the player: only closing up fills it again.
+            n.place(x0 + colonne * pas_x, y0 + ligne * pas_y, nb=1, maxi=1, sens=TAS, visible=0)
     n.sabot(x_sabot, y0 + 6, 1, 1, DonneRangee=DONNE_RESSERRE)
     return n
 
