@@ -53,7 +53,7 @@ void RetourneHorloge(int place) {
     // The card leaves its pile as it is turned: the pile is drawn without it during the flight.
     DepilerCarte(e.Cartes);
     Coup = TCoup{place, rang};
-    JoueSon(1);
+    JoueSon(SonDonne);
     const TEmplacement& arrivee = Emplacements[rang];
     LanceVol(e.PositionX + d.dx + LargeurCarte / 2, e.PositionY + d.dy + HauteurCarte / 2, arrivee.PositionX,
              arrivee.PositionY, VolSousLaPile, 1, carte);
