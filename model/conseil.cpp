@@ -230,7 +230,7 @@ void Conseil() {
         if (pile != 0 && !c.ConseilVisible) {
             c = TEtatConseil{.ConseilVisible = true, .Tick = plateforme::MaintenantMs(), .PlaceSource = pile,
                              .PositionCarte = NombreCartes(Emplacements[pile].Cartes) - 1};
-            JoueSon(6);
+            JoueSon(SonConseil);
             AfficheMessage(2, 550, Tx(TexteHorlogePileMarquee));
             return;
         }
