@@ -82,6 +82,8 @@ constexpr int TexteBouclePas = 292;  // the ranks go round by a step: a Dame may
 // L'Horloge: its goal, then its rules in the order they are read.
 constexpr int TexteButHorloge = 301;
 constexpr int TextesReglesHorloge[] = {302, 303, 300, 304, 305, 306};
+constexpr int TexteMemeTeinte = 312;
+constexpr int TexteAutreCouleur = 313;
 
 // Singular and plural name of each kind of place, and one of them when empty ("une colonne
 // vide"), which the rule of its first card starts with; 0 for a kind that never takes a card.
@@ -160,6 +162,8 @@ std::string PartieBoucle(int place) {
 // Every suit rule is named: left unsaid, a same-suit foundation would read as taking any suit.
 std::string PartieCouleur(int recois) {
     if (recois == RecoisMemeCouleur) return Tx(TexteMemeCouleur);
+    if (recois == RecoisMemeTeinte) return Tx(TexteMemeTeinte);
+    if (recois == RecoisAutreCouleur) return Tx(TexteAutreCouleur);
     if (recois >= RecoisCarreau && recois <= RecoisIndifferent) return Tx(TexteCouleur + recois);
     return "";
 }

@@ -73,7 +73,7 @@ inline constexpr TCleNiveau ClesPlace[] = {
     {"Sens", SorteCle::Entier, 1, SensAucun, 8},
     // Also the number of the slot picture drawn for the empty place.
     {"Preums", SorteCle::Entier, PreumsIndifferent, PreumsIndifferent, PreumsRoi},
-    {"Recois", SorteCle::Entier, RecoisIndifferent, RecoisCarreau, RecoisMemeCouleur},
+    {"Recois", SorteCle::Entier, RecoisIndifferent, RecoisCarreau, RecoisAutreCouleur},
     {"Mode", SorteCle::Entier, ModeIndifferent, ModeMontant, ModeVoisin},
     {"PeuSaisirPaquet", SorteCle::Booleen, 0, 0, 1},
     {"Ecart", SorteCle::Entier, 10, 0, 100},

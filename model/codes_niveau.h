@@ -13,12 +13,14 @@ constexpr int FamilleSommes = 5;
 constexpr bool FamilleAPlaces(int famille) { return famille >= FamilleClassique && famille <= FamilleFreeCells; }
 constexpr bool FamilleAChoix(int famille) { return famille == FamilleMemoires || famille == FamilleSommes; }
 
-// TEmplacement.Recois: 1..4 a single suit (the suit's own number), then three colour rules.
+// TEmplacement.Recois: 1..4 a single suit (the suit's own number), then the colour rules.
 constexpr int RecoisCarreau = 1;
 constexpr int RecoisTrefle = 4;
 constexpr int RecoisAlterne = 5;
 constexpr int RecoisIndifferent = 6;
-constexpr int RecoisMemeCouleur = 7;
+constexpr int RecoisMemeCouleur = 7;  // the suit of the card below
+constexpr int RecoisMemeTeinte = 8;   // red on red, black on black
+constexpr int RecoisAutreCouleur = 9;  // any suit but the one of the card below
 
 constexpr bool RecoisUneCouleur(int recois) { return recois >= RecoisCarreau && recois <= RecoisTrefle; }
 

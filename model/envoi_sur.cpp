@@ -29,14 +29,6 @@ bool ToutesALaMaison(TCarte carte) {
     return true;
 }
 
-// Whether a place building down by `recois` takes `dessus` on `dessous`, the ranks aside.
-bool CouleurConvient(int recois, TCarte dessous, TCarte dessus) {
-    if (recois == RecoisAlterne) return EstRouge(dessous) != EstRouge(dessus);
-    if (recois == RecoisMemeCouleur) return CouleurCarte(dessous) == CouleurCarte(dessus);
-    if (RecoisUneCouleur(recois)) return CouleurCarte(dessus) == recois;
-    return true;
-}
-
 TCarte Carte(int enseigne, int rang) { return static_cast<TCarte>((enseigne - 1) * 13 + rang); }
 
 }  // namespace

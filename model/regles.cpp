@@ -93,6 +93,15 @@ bool RangSuivant(TCarte dessous, TCarte dessus, bool boucle, int pas) {
     return (a >= 1 && b == a + k) || (boucle && a >= 1 && a + k > PreumsRoi && b == a + k - PreumsRoi);
 }
 
+bool CouleurConvient(int recois, TCarte dessous, TCarte dessus) {
+    if (recois == RecoisAlterne) return EstRouge(dessous) != EstRouge(dessus);
+    if (recois == RecoisMemeCouleur) return CouleurCarte(dessous) == CouleurCarte(dessus);
+    if (recois == RecoisMemeTeinte) return EstRouge(dessous) == EstRouge(dessus);
+    if (recois == RecoisAutreCouleur) return CouleurCarte(dessous) != CouleurCarte(dessus);
+    if (RecoisUneCouleur(recois)) return CouleurCarte(dessus) == recois;
+    return true;
+}
+
 void MessageRegle(int n) {
     if (Jeu.ModeClic == ModeClicDroit || EtatConseil.ConseilVisible) return;
     AfficheMessage(2, 550, Tx(n));
@@ -167,6 +176,8 @@ bool AccepteCarte(int destination, TCarte carte) {
         {duTalon, !PlaceValide(Coup.Source), TexteDuTalon},
         {P > 0, T != 0 || ValeurCarte(carte) == P, textePreums},
         {R == RecoisMemeCouleur, T == 0 || CouleurCarte(carte) == CouleurCarte(T), 21},
+        {R == RecoisMemeTeinte, T == 0 || CouleurConvient(R, T, carte), TexteMemeTeinte},
+        {R == RecoisAutreCouleur, T == 0 || CouleurConvient(R, T, carte), TexteAutreCouleur},
     };
     bool accepte = true;
     for (const Regle& r : regles)
@@ -202,6 +213,9 @@ bool SuiteAssortie(int place, int debut, int fin) {
         if (e.Recois == RecoisAlterne && EstRouge(dessous) == EstRouge(dessus)) return false;
         if ((e.Recois == RecoisMemeCouleur || RecoisUneCouleur(e.Recois)) &&
             CouleurCarte(dessous) != CouleurCarte(dessus))
+            return false;
+        if ((e.Recois == RecoisMemeTeinte || e.Recois == RecoisAutreCouleur) &&
+            !CouleurConvient(e.Recois, dessous, dessus))
             return false;
     }
     return true;

@@ -13,11 +13,15 @@ constexpr int TexteColonneVide = 219;
 constexpr int TexteDefausseBasse = 236;
 constexpr int TexteRempliePar = 268;
 constexpr int TexteDuTalon = 286;
+constexpr int TexteMemeTeinte = 310;
+constexpr int TexteAutreCouleur = 311;
 
 // In a game of pairs making 13, the place the removed cards go to.
 constexpr int PlaceDefausse = 1;
 
 bool AccepteCarte(int destination, TCarte carte);
+// Whether a place building by `recois` takes `dessus` on `dessous`, the ranks aside.
+bool CouleurConvient(int recois, TCarte dessous, TCarte dessus);
 // `dessus` follows `dessous` up by `pas` ranks (1 when 0); with `boucle` the ranks go round, the
 // As after the Roi.
 bool RangSuivant(TCarte dessous, TCarte dessus, bool boucle, int pas);

@@ -198,9 +198,8 @@ bool PaquetEnOrdreSurSource(int source, int k) {
     const int saisie = ReglesNiveau.Places[source].Saisie;
     if (saisie == SaisieUneCarte) return false;
     const bool memeCouleur = e.Recois == RecoisMemeCouleur || saisie == SaisieMemeCouleur;
-    const bool couleur = e.Recois == RecoisAlterne ? EstRouge(dessous) != EstRouge(base)
-                         : memeCouleur         ? CouleurCarte(dessous) == CouleurCarte(base)
-                                               : true;
+    const bool couleur =
+        memeCouleur ? CouleurCarte(dessous) == CouleurCarte(base) : CouleurConvient(e.Recois, dessous, base);
     return rang && couleur && !AttendueSurFondation(dessous);
 }
 

@@ -11,12 +11,14 @@
 #include "library/partie.h"
 #include "model/codes_niveau.h"
 #include "model/historique.h"
+#include "model/joue_coup.h"
 #include "model/niveau.h"
 #include "model/regles.h"
 #include "model/score.h"
 #include "model/sens.h"
 #include "model/talon_unique.h"
 #include "model/talons.h"
+#include "model/verifie_coup.h"
 #include "modele_outils.h"
 #include "outils_niveau_test.h"
 #include "outils_test.h"
@@ -934,6 +936,86 @@ TEST_F(JeuxTraditionnels, CalculMonteParPasEtJoueChaqueCarteRetournee) {
     EXPECT_TRUE(CompletePlace(2));
 }
 
+// Whitehead: red on red and black on black, but only a run of one suit moves whole; every card is
+// dealt face up and an empty column takes any card.
+TEST_F(JeuxTraditionnels, WhiteheadBatitParTeinteEtNeDeplaceQueLesSuitesDUneCouleur) {
+    Demarre("Classiques", "Whitehead");
+    for (int p = 5; p <= 11; ++p) EXPECT_TRUE(PaquetVisible(p, p - 4)) << "colonne " << p;
+    Pose(5, {Co(9)});
+    Pose(6, {Ca(8)});
+    Repos();
+    GlisseDessus(6, 5);
+    EXPECT_EQ(Contenu(5), (std::vector<int>{Co(9), Ca(8)}));
+    Pose(6, {Pi(7)});
+    Repos();
+    GlisseDessus(6, 5);
+    EXPECT_EQ(Contenu(5).size(), 2u);
+    EXPECT_EQ(Message(), Tx(TexteMemeTeinte));
+
+    Pose(6, {Ca(10)});
+    Pose(7, {});
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(5, 2, 6))) << "hearts and diamonds move card by card";
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(5, 1, 7))) << "an empty column takes any card";
+    Pose(5, {Co(9), Co(8)});
+    EXPECT_TRUE(JoueCoup(TCoupJeu::DepuisPlace(5, 2, 6)));
+    EXPECT_EQ(Contenu(6), (std::vector<int>{Ca(10), Co(9), Co(8)}));
+}
+
+// Thumb and Pouch: a card goes on one rank higher of any suit but its own, runs moving whole; an
+// empty column takes any card.
+TEST_F(JeuxTraditionnels, ThumbAndPouchBatitSurToutesLesCouleursSaufLaSienne) {
+    Demarre("Classiques", "Thumb and Pouch");
+    struct Cas {
+        TCarte dessous, posee;
+        bool prise;
+    };
+    const Cas cas[] = {{Co(8), Ca(7), true}, {Co(8), Tr(7), true}, {Co(8), Co(7), false}, {Pi(8), Pi(7), false}};
+    for (const Cas& c : cas) {
+        Pose(5, {c.dessous});
+        Pose(6, {c.posee});
+        Repos();
+        GlisseDessus(6, 5);
+        EXPECT_EQ(Contenu(5).size(), c.prise ? 2u : 1u) << NomCarte(c.posee) << " sur " << NomCarte(c.dessous);
+        if (!c.prise) EXPECT_EQ(Message(), Tx(TexteAutreCouleur));
+    }
+    Pose(5, {Pi(10), Co(9), Ca(8)});
+    Pose(6, {Tr(10), Ca(9), Ca(8)});
+    Pose(7, {});
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(5, 2, 7))) << "a run of changing suits onto an empty column";
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(6, 2, 7))) << "two diamonds are no run";
+}
+
+// Le Trou noir: an As starts the one foundation, which takes a card one rank above or below
+// whatever the suit, the Roi and the As following each other; seventeen fans of three hold the
+// rest, and clearing them wins.
+TEST_F(JeuxTraditionnels, LeTrouNoirMonteOuDescendEnBouclant) {
+    Demarre("Classiques", "Le Trou noir");
+    ASSERT_EQ(NombreCartes(Emplacements[1].Cartes), 1);
+    EXPECT_EQ(ValeurCarte(Emplacements[1].Cartes[1]), 1);
+    int eventails = 0;
+    for (int p = 5; p <= NbPlaces; ++p)
+        if (Emplacements[p].Existe) {
+            ++eventails;
+            EXPECT_EQ(NombreCartes(Emplacements[p].Cartes), 3) << "éventail " << p;
+        }
+    EXPECT_EQ(eventails, 17);
+    struct Cas {
+        TCarte dessus, posee;
+        bool prise;
+    };
+    const Cas cas[] = {{Pi(1), Co(2), true}, {Pi(1), Ca(13), true}, {Tr(13), Co(1), true},
+                       {Tr(7), Tr(6), true}, {Tr(7), Ca(9), false}, {Tr(7), Co(7), false}};
+    for (const Cas& c : cas) {
+        Pose(1, {c.dessus});
+        Pose(5, {c.posee});
+        Repos();
+        GlisseDessus(5, 1);
+        EXPECT_EQ(Contenu(1).size(), c.prise ? 2u : 1u) << NomCarte(c.posee) << " sur " << NomCarte(c.dessus);
+    }
+    Pose(1, {Co(4)});
+    Pose(6, {Ca(5)});
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(5, 1, 6))) << "a fan takes nothing";
+}
 // A place whose game sets no length limit takes every card its rules let it take.
 TEST_F(JeuxTraditionnels, UneLongueColonneNeRefusePasUnCoupPermis) {
     struct Cas {

@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "model/codes_niveau.h"
 #include "model/regles.h"
 #include "model/trace.h"
 #include "modele_outils.h"
@@ -59,7 +60,14 @@ TEST_F(Regles, AccepteCarteTableDesRegles) {
         {"rouge sur noir", {5, 3}, {Pi(8)}, Co(7), true, 0},
         {"noir sur noir", {5, 3}, {Pi(8)}, Tr(7), false, 5},
         {"couleur seule", {3, 3}, {}, Pi(9), true, 0},
-        {"recois 9 sans regle", {9, 3}, {Co(3)}, Ca(11), true, 0},
+        {"rouge sur rouge", {8, 2}, {Co(8)}, Ca(7), true, 0},
+        {"trefle sur pique", {8, 2}, {Pi(8)}, Tr(7), true, 0},
+        {"noire sur rouge", {8, 2}, {Ca(8)}, Pi(7), false, 310},
+        {"meme teinte sur vide", {8, 2}, {}, Pi(7), true, 0},
+        {"une autre couleur, meme rouge", {9, 2}, {Co(8)}, Ca(7), true, 0},
+        {"une autre couleur, noire", {9, 2}, {Co(8)}, Tr(7), true, 0},
+        {"pas sa propre couleur", {9, 2}, {Co(8)}, Co(7), false, 311},
+        {"recois 10 sans regle", {10, 3}, {Co(3)}, Ca(11), true, 0},
         {"mode 7 sans regle", {6, 7}, {Co(3)}, Ca(11), true, 0},
     };
     for (const Cas& c : cas) {
@@ -175,6 +183,35 @@ TEST_F(Regles, PaquetSaisissableEtSuites) {
     Place(7, {Co(5), Pi(6)}, {6, 1});
     EXPECT_TRUE(PaquetSaisissable(2, 7));
     EXPECT_TRUE(TraceContient("suite ascendante"));
+}
+
+// A run lifts whole only where each card could have been put on the one below it: red on red for
+// the places building by tint, a change of suit at each card for those building on any other suit.
+TEST_F(Regles, SuitesDesReglesDeTeinteEtDAutreCouleur) {
+    struct Cas {
+        const char* nom;
+        int recois;
+        int saisie;
+        std::vector<TCarte> pile;
+        bool attendu;
+    };
+    const Cas cas[] = {
+        {"rouges", 8, SaisieSuite, {Co(9), Ca(8), Co(7)}, true},
+        {"une noire parmi les rouges", 8, SaisieSuite, {Co(9), Pi(8), Co(7)}, false},
+        {"rouges, mais d'une seule couleur exigee", 8, SaisieMemeCouleur, {Co(9), Ca(8), Co(7)}, false},
+        {"coeurs, d'une seule couleur", 8, SaisieMemeCouleur, {Co(9), Co(8), Co(7)}, true},
+        {"chaque carte change de couleur", 9, SaisieSuite, {Co(9), Ca(8), Pi(7)}, true},
+        {"deux coeurs de suite", 9, SaisieSuite, {Ca(9), Co(8), Co(7)}, false},
+    };
+    for (const Cas& c : cas) {
+        SCOPED_TRACE(c.nom);
+        EtatNeuf();
+        TEmplacement& e = Place(6, {}, {c.recois, 2});
+        int i = 1;
+        for (TCarte carte : c.pile) e.Cartes[i++] = carte;
+        ReglesNiveau.Places[6].Saisie = c.saisie;
+        EXPECT_EQ(PaquetSaisissable(3, 6), c.attendu);
+    }
 }
 
 // A free-cell run moves as so many single moves by way of the empty cells and columns: (free

@@ -19,6 +19,7 @@ HAUT = 72           # top row (heaps grow up to 6 px above it)
 RANGEE2 = 198       # first row below the top row
 
 CARREAU, COEUR, PIQUE, TREFLE, INTERCALE, INDIFFERENT, MEMECOUL = 1, 2, 3, 4, 5, 6, 7
+MEME_TEINTE, AUTRE_COULEUR = 8, 9     # red on red and black on black; any suit but the card's own
 MONTANT, DESCENDANT, SANS_ORDRE, VOISIN = 1, 2, 3, 4
 SAISIE_MEME_COULEUR, SAISIE_LIBRE, SAISIE_UNE_CARTE, SAISIE_DESSUS_OU_TOUT = 1, 2, 3, 4
 DONNE_TOUJOURS, DONNE_SANS_VIDE, DONNE_RESSERRE = 1, 2, 3
@@ -144,7 +145,8 @@ def centre(n, pas, largeur=1244):
 # ---------------------------------------------------------------------------------------------
 # Classic patience games (family 1).
 
-def solitaire(nom, tourne=1, tours=INFINI, recois=INTERCALE, forme=0, fond_recois=None, cachees=1):
+def solitaire(nom, tourne=1, tours=INFINI, recois=INTERCALE, forme=0, fond_recois=None, cachees=1, preums=13,
+              **regles):
     """Seven columns of 1..7 cards, the top one face up (all of them without `cachees`); the rest of
     the deck in the stock."""
     n = Niveau("Classiques", nom, 1)
@@ -152,7 +154,7 @@ def solitaire(nom, tourne=1, tours=INFINI, recois=INTERCALE, forme=0, fond_recoi
     # A card may be taken back from a foundation.
     n.fondations([(x, HAUT) for x in xs[3:]], fond_recois, clic=1)
     for i, x in enumerate(xs):
-        n.colonne(x, RANGEE2, i + 1, i + 13, recois, preums=13, cachees=cachees)
+        n.colonne(x, RANGEE2, i + 1, i + 13, recois, preums=preums, cachees=cachees, **regles)
     n.sabot(xs[0], HAUT, tourne, tours, forme)
     return n
 
@@ -645,6 +647,27 @@ def monte_carlo():
             # An emptied place takes no card from the player: only closing up fills it again.
             n.place(x0 + colonne * pas_x, y0 + ligne * pas_y, nb=1, maxi=1, sens=TAS, visible=0)
     n.sabot(x_sabot, y0 + 6, 1, 1, DonneRangee=DONNE_RESSERRE)
+def whitehead():
+    """Seven columns of one to seven cards, all face up, building down red on red and black on
+    black; only a run of one suit moves whole; an empty column takes any card; the stock turns one
+    card and is gone through once."""
+    return solitaire("Whitehead", tours=1, recois=MEME_TEINTE, cachees=0, preums=0, Saisie=SAISIE_MEME_COULEUR)
+
+
+def trou_noir():
+    """An As starts the one foundation in the middle of seventeen fans of three; a fan's top card
+    goes on it one rank above or below, whatever the suit, the Roi and the As following each other.
+    Won when every card is on it."""
+    n = Niveau("Classiques", "Le Trou noir", 1, Victoire=TABLE_VIDE, DepartsAuxFondations=1)
+    pas = 150
+    xs = rangee(centre(7, pas), pas, 7)
+    n.place(xs[3], 260, maxi=52, sens=TAS, preums=1, recois=INDIFFERENT, mode=VOISIN, clic=0, Boucle=1)
+    n.jusqu_a(5)
+    milieu = xs[:3] + xs[4:]
+    for y, rang in ((120, milieu), (260, milieu), (400, rangee(centre(5, pas), pas, 5))):
+        for x in rang:
+            n.colonne(x, y, 3, 0, INDIFFERENT, mode=SANS_ORDRE, sens=DROITE, visible=0)
+    n.sabot(1244 - 20 - 2 * LARGEUR_CARTE - 10 - 6, 440, 1, 1)
     return n
 
 
@@ -835,6 +858,9 @@ def bibliotheque():
         douzaine("Patience portugaise", rois_dessous=0, vide=1, preums=13),
         horloge(),
         monte_carlo(),
+        whitehead(),
+        solitaire("Thumb and Pouch", tours=1, recois=AUTRE_COULEUR, preums=0),
+        trou_noir(),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),

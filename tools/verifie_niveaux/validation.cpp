@@ -331,7 +331,7 @@ bool RecoitSuiteComplete(const ValeursPlace& v, int cartesTypes, int couleur, bo
 std::string CleFautiveFondation(const ValeursPlace& v) {
     if (v.cartesMax < 13) return "CartesMax";
     if (!v.visible) return "Visible";
-    if (v.recois == RecoisAlterne) return "Recois";
+    if (v.recois == RecoisAlterne || v.recois == RecoisAutreCouleur) return "Recois";
     if ((v.mode == ModeMontant && v.preums > PreumsAs) ||
         (v.mode == ModeDescendant && v.preums != PreumsIndifferent && v.preums != PreumsRoi))
         return "Preums";
