@@ -60,7 +60,8 @@ bool Donne(const std::string& chemin, std::uint32_t graine, std::string& problem
         const TEmplacement& e = Emplacements[p];
         // Cards put on the foundations before the deal are more than those places are dealt.
         const bool asPoses =
-            (ReglesNiveau.AsAuxFondations || ReglesNiveau.DepartsAuxFondations) && p <= DernierePlaceFondation();
+            (ReglesNiveau.AsAuxFondations || ReglesNiveau.DepartsAuxFondations || ReglesNiveau.Bec) &&
+            p <= DernierePlaceFondation();
         if (e.Existe && !asPoses && NombreCartes(e.Cartes) != std::min(e.NbCartes, CartesParPileMax)) {
             probleme = "la donne laisse la place " + std::to_string(p) + " avec " +
                        std::to_string(NombreCartes(e.Cartes)) + " cartes au lieu de " + std::to_string(e.NbCartes);

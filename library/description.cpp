@@ -84,6 +84,9 @@ constexpr int TexteButHorloge = 301;
 constexpr int TextesReglesHorloge[] = {302, 303, 300, 304, 305, 306};
 constexpr int TexteMemeTeinte = 312;
 constexpr int TexteAutreCouleur = 313;
+constexpr int TexteBec = 314;  // then 315
+constexpr int TexteSousLaBase = 316;
+constexpr int TexteDonneReserves = 317;
 
 // Singular and plural name of each kind of place, and one of them when empty ("une colonne
 // vide"), which the rule of its first card starts with; 0 for a kind that never takes a card.
@@ -184,15 +187,17 @@ Numerote<int, NbSabots> CartesApresDonne() {
     Numerote<int, NbSabots> restes{};
     Numerote<int, NbPlaces> donnees{};
     // The cards a level sends home before the deal leave the first decks: each deck's aces, or
-    // each foundation's first card.
+    // each foundation's first card, or the cards of the beak's rank.
     constexpr int AsParJeu = 4;
-    int asLibres = 0, departs = 0, sabots = 0;
+    int asLibres = 0, departs = 0, sabots = 0, fondations = 0;
     for (int k = 1; k <= NbSabots; ++k) sabots += Sabots[k].Existe ? 1 : 0;
     for (int f = 1; f <= 4 * std::max(sabots, 1); ++f) {
         if (!Emplacements[f].Existe) continue;
+        ++fondations;
         if (ReglesNiveau.AsAuxFondations) ++asLibres;
         if (ReglesNiveau.DepartsAuxFondations && Emplacements[f].Preums >= PreumsAs) ++departs;
     }
+    if (ReglesNiveau.Bec) departs += std::min(FreresDuBec, fondations);
     for (int k = 1; k <= NbSabots; ++k) {
         if (!Sabots[k].Existe) continue;
         int reste = FormeValide(Sabots[k]) ? CartesParPileMax : 0;
@@ -244,6 +249,7 @@ bool DecritSabots(int nombreSabots) {
         if (!Classique() || restes[k] == 0) continue;
         if (regle.DonneRangee != DonneRangeeAucune) {
             Ligne(Tx(regle.DonneRangee == DonneRangeeResserre   ? TexteResserre
+                     : regle.DonneDepuis != 0                   ? TexteDonneReserves
                      : regle.DonneRangee == DonneRangeeSansVide ? TexteDonneRangeeSansVide
                                                                 : TexteDonneRangee));
             continue;
@@ -375,6 +381,8 @@ std::vector<std::string> RegleDeLaPlace(int k) {
     } else {
         if (!e.Visible)
             morceaux.push_back(Tx(TexteVideNeRecoitRien));
+        else if (ReglesNiveau.Places[k].Base == BaseAuDessous && nom.vide != 0)
+            morceaux.push_back(Tx(nom.vide) + Blanc + Tx(TexteSousLaBase));
         else
             morceaux.push_back(PremiereCarte(nom, e.Preums));
         morceaux.push_back(PartieOrdre(e.Mode));
@@ -537,6 +545,10 @@ void DecritJeu() {
     if (ReglesNiveau.PairesVoisines) Ligne(Tx(TextePaireVoisine));
     if (ReglesNiveau.AsAuxFondations) Ligne(Tx(TexteAsAuxFondations));
     if (ReglesNiveau.DepartsAuxFondations) Ligne(Tx(TexteDepartsAuxFondations));
+    if (ReglesNiveau.Bec) {
+        Ligne(Tx(TexteBec));
+        Ligne(Tx(TexteBec + 1));
+    }
     if (ReglesNiveau.RoisDessous) Ligne(Tx(TexteRoisDessous));
     // Won by clearing the table: the first places are piles like the others, not foundations.
     if (aFondations) DecritSortes(1, fondations, TexteFondations, true);

@@ -40,6 +40,7 @@ inline constexpr TCleNiveau ClesEntete[] = {
     {"DepartsAuxFondations", SorteCle::Booleen, 0, 0, 1, true},
     {"Horloge", SorteCle::Entier, 0, 0, PilesHorloge, true},
     {"PairesVoisines", SorteCle::Entier, 0, 0, NbPlaces, true},
+    {"Bec", SorteCle::Booleen, 0, 0, 1, true},
 };
 
 inline constexpr TCleNiveau ClesSabot[] = {
@@ -57,6 +58,7 @@ inline constexpr TCleNiveau ClesSabot[] = {
     {"RetourneSur", SorteCle::Entier, 0, 0, NbPlaces, true},
     {"Redonne", SorteCle::Entier, RedonneAucune, RedonneAucune, RedonneDansLOrdre, true},
     {"JoueChaqueCarte", SorteCle::Booleen, 0, 0, 1, true},
+    {"DonneDepuis", SorteCle::Entier, 0, 0, NbPlaces, true},
 };
 
 inline constexpr TCleNiveau ClesPlace[] = {
@@ -82,7 +84,7 @@ inline constexpr TCleNiveau ClesPlace[] = {
     {"Saisie", SorteCle::Entier, SaisieSuite, SaisieSuite, SaisieDessusOuTout, true},
     {"Boucle", SorteCle::Booleen, 0, 0, 1, true},
     {"SuiteComplete", SorteCle::Booleen, 0, 0, 1, true},
-    {"Base", SorteCle::Booleen, 0, 0, 1, true},
+    {"Base", SorteCle::Entier, BaseAucune, BaseAucune, BaseAuDessous, true},
     {"NbCachees", SorteCle::Entier, 0, 0, CartesParPileMax, true},
     {"DefausseBasse", SorteCle::Booleen, 0, 0, 1, true},
     {"RempliePar", SorteCle::Entier, 0, 0, NbPlaces, true},

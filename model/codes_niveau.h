@@ -38,6 +38,15 @@ constexpr int SaisieLibre = 2;
 constexpr int SaisieUneCarte = 3;
 constexpr int SaisieDessusOuTout = 4;
 
+// TReglePlace.Base: the place's first rank is its own Preums, the rank of the first card dealt to
+// a place marked BaseDepart, or the rank just below that one (a Roi below an As).
+constexpr int BaseAucune = 0;
+constexpr int BaseDepart = 1;
+constexpr int BaseAuDessous = 2;
+
+// TReglesNiveau.Bec: the cards of the first dealt card's rank that go home before the deal.
+constexpr int FreresDuBec = 3;
+
 // TReglePlace.Pas: the most ranks an ordered place may build by.
 constexpr int PasMax = 12;
 

@@ -130,6 +130,7 @@ TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
     r.DepartsAuxFondations = Booleen(ini, Entete, CleEntete("DepartsAuxFondations"));
     r.Horloge = Entier(ini, Entete, CleEntete("Horloge"));
     r.PairesVoisines = Entier(ini, Entete, CleEntete("PairesVoisines"));
+    r.Bec = Booleen(ini, Entete, CleEntete("Bec"));
     for (int k = 1; k <= NbSabots; ++k) {
         const std::string s = NomSabot(k);
         TRegleSabot& regle = r.Sabots[k];
@@ -137,6 +138,7 @@ TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
         regle.RetourneSur = Entier(ini, s, CleSabot("RetourneSur"));
         regle.Redonne = Entier(ini, s, CleSabot("Redonne"));
         regle.JoueChaqueCarte = Booleen(ini, s, CleSabot("JoueChaqueCarte"));
+        regle.DonneDepuis = Entier(ini, s, CleSabot("DonneDepuis"));
     }
     for (int k = 1; k <= NbPlaces; ++k) {
         const std::string s = NomPlace(k);
@@ -144,7 +146,7 @@ TReglesNiveau LitRegles(const plateforme::FichierIni& ini) {
         regle.Saisie = Entier(ini, s, ClePlace("Saisie"));
         regle.Boucle = Booleen(ini, s, ClePlace("Boucle"));
         regle.SuiteComplete = Booleen(ini, s, ClePlace("SuiteComplete"));
-        regle.Base = Booleen(ini, s, ClePlace("Base"));
+        regle.Base = Entier(ini, s, ClePlace("Base"));
         regle.NbCachees = Entier(ini, s, ClePlace("NbCachees"));
         regle.DefausseBasse = Booleen(ini, s, ClePlace("DefausseBasse"));
         regle.RempliePar = Entier(ini, s, ClePlace("RempliePar"));

@@ -1,6 +1,6 @@
-// Deal-time rules a level may ask for: the aces, or each foundation's first card, to the
-// foundations, kings to the bottom, the foundations' first rank taken from the deal, and how many
-// cards lie face down.
+// Deal-time rules a level may ask for: the aces, each foundation's first card, or the cards of the
+// beak's rank, to the foundations, kings to the bottom, the first ranks taken from the deal, and
+// how many cards lie face down.
 #include "model/regles_donne.h"
 
 #include <algorithm>
@@ -17,22 +17,37 @@ int FondationVide() {
     return 0;
 }
 
-// The aces leave the stocks for the foundations; the other cards keep their order.
+// The cards of `rang` among the first `jusqua` of the stock leave it for the empty foundations;
+// the other cards keep their order.
+void RangAuxFondations(TPile& cartes, int rang, int jusqua) {
+    TPile reste{};
+    int n = 0;
+    for (int i = 1; i <= CartesParPileMax; ++i) {
+        const TCarte c = cartes[i];
+        if (c == 0) continue;
+        const int f = i <= jusqua && ValeurCarte(c) == rang ? FondationVide() : 0;
+        if (f != 0)
+            EmpilerCarte(Emplacements[f].Cartes, c);
+        else
+            reste[++n] = c;
+    }
+    cartes = reste;
+}
+
 void AsAuxFondations() {
+    for (int s = 1; s <= NbSabots; ++s)
+        if (Sabots[s].Existe) RangAuxFondations(Sabots[s].Cartes, PreumsAs, CartesParPileMax);
+}
+
+// The deal lays the stock's top card first: that beak stays at the bottom of its place, and the
+// other cards of its rank go home, so that the deal goes on without them.
+void Bec() {
     for (int s = 1; s <= NbSabots; ++s) {
         if (!Sabots[s].Existe) continue;
-        TPile reste{};
-        int n = 0;
-        for (int i = 1; i <= CartesParPileMax; ++i) {
-            const TCarte c = Sabots[s].Cartes[i];
-            if (c == 0) continue;
-            const int f = ValeurCarte(c) == 1 ? FondationVide() : 0;
-            if (f != 0)
-                EmpilerCarte(Emplacements[f].Cartes, c);
-            else
-                reste[++n] = c;
-        }
-        Sabots[s].Cartes = reste;
+        TPile& cartes = Sabots[s].Cartes;
+        const int n = NombreCartes(cartes);
+        if (n > 0) RangAuxFondations(cartes, ValeurCarte(cartes[n]), n - 1);
+        return;
     }
 }
 
@@ -63,15 +78,21 @@ void RoisDessous() {
     }
 }
 
-// Every place marked as a base starts with the rank of the first card dealt to one of them.
+// Every place marked as a base starts with the rank of the first card dealt to one of them; a place
+// marked to start below it, with the rank under that one.
 void RangDeBase() {
     int rang = 0;
-    for (int p = 1; p <= NbPlaces && rang == 0; ++p)
-        if (Emplacements[p].Existe && ReglesNiveau.Places[p].Base && NombreCartes(Emplacements[p].Cartes) > 0)
-            rang = ValeurCarte(Emplacements[p].Cartes[1]);
+    for (int p = 1; p <= NbPlaces && rang == 0; ++p) {
+        const TEmplacement& e = Emplacements[p];
+        if (e.Existe && ReglesNiveau.Places[p].Base == BaseDepart && NombreCartes(e.Cartes) > 0)
+            rang = ValeurCarte(e.Cartes[1]);
+    }
     if (rang == 0) return;
-    for (int p = 1; p <= NbPlaces; ++p)
-        if (ReglesNiveau.Places[p].Base) Emplacements[p].Preums = rang;
+    for (int p = 1; p <= NbPlaces; ++p) {
+        const int base = ReglesNiveau.Places[p].Base;
+        if (base == BaseDepart) Emplacements[p].Preums = rang;
+        if (base == BaseAuDessous) Emplacements[p].Preums = rang == PreumsAs ? PreumsRoi : rang - 1;
+    }
 }
 
 }  // namespace
@@ -79,6 +100,7 @@ void RangDeBase() {
 void ReglesAvantDonne() {
     if (ReglesNiveau.AsAuxFondations) AsAuxFondations();
     if (ReglesNiveau.DepartsAuxFondations) DepartsAuxFondations();
+    if (ReglesNiveau.Bec) Bec();
     for (int p = 1; p <= NbPlaces; ++p) {
         TEmplacement& e = Emplacements[p];
         const int cachees = std::min(+ReglesNiveau.Places[p].NbCachees, CartesParPileMax);

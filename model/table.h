@@ -83,13 +83,14 @@ struct TRegleSabot {
     std::int32_t RetourneSur = 0;  // 0 the turned pile; 1..36 a press turns the cards onto that place
     std::int32_t Redonne = 0;      // a press on the empty stock gathers the places' cards and deals them again, shuffled or in order
     std::int32_t JoueChaqueCarte = 0;  // no press while a turned card waits to be played
+    std::int32_t DonneDepuis = 0;  // the place a row deal starts from; 0: the first after the foundations
 };
 
 struct TReglePlace {
     std::int32_t Saisie = 0;         // Saisie* codes: what may be lifted
     std::int32_t Boucle = 0;         // the Roi and the As follow each other in the order
     std::int32_t SuiteComplete = 0;  // takes only a whole run of one suit from the Roi down to the As
-    std::int32_t Base = 0;           // the first card dealt to such a place sets their first rank
+    std::int32_t Base = 0;           // BaseDepart, BaseAuDessous: the deal sets the place's first rank
     std::int32_t NbCachees = 0;      // cards dealt face down at the bottom; 0 leaves it to CartesCachees
     std::int32_t DefausseBasse = 0;  // takes a card when another place shows a higher one of its suit
     std::int32_t RempliePar = 0;     // 1..36: once empty, takes at once that place's top card; then only the turned pile's
@@ -107,6 +108,7 @@ struct TReglesNiveau {
     std::int32_t DepartsAuxFondations = 0;  // before the deal each foundation takes a card of its first rank
     std::int32_t Horloge = 0;          // L'Horloge: 1..13 the pile turned first; places 1..13 are the ranks' piles
     std::int32_t PairesVoisines = 0;   // columns of a grid whose touching cards of a rank leave in pairs
+    std::int32_t Bec = 0;  // before the deal the other cards of the first dealt card's rank go home
     Numerote<TRegleSabot, NbSabots> Sabots{};
     Numerote<TReglePlace, NbPlaces> Places{};
 };

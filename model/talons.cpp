@@ -31,7 +31,8 @@ bool ColonneVide() {
 }
 
 void DonneRangee(int sabot) {
-    const int premiere = DernierePlaceFondation() + 1;
+    const int depuis = ReglesNiveau.Sabots[sabot].DonneDepuis;
+    const int premiere = depuis != 0 ? depuis : DernierePlaceFondation() + 1;
     for (int p = premiere; p <= NbPlaces && NombreCartes(Sabots[sabot].Cartes) > 0; ++p)
         if (Emplacements[p].Existe && NombreCartes(Emplacements[p].Cartes) < CartesParPileMax)
             PoseFaceVisible(sabot, p);
@@ -152,12 +153,14 @@ bool DonnePrendToutLeJeu(int sabot) {
     std::array<int, NbPlaces + 1> manque{};
     for (int p = 1; p <= NbPlaces; ++p)
         if (Emplacements[p].Existe) manque[p] = std::min(+Emplacements[p].NbCartes, CartesParPileMax);
-    int fondationsLibres = 0, departs = 0;
+    int fondationsLibres = 0, departs = 0, fondations = 0;
     for (int f = 1; f <= DernierePlaceFondation(); ++f) {
         if (!Emplacements[f].Existe) continue;
+        ++fondations;
         if (ReglesNiveau.AsAuxFondations) ++fondationsLibres;
         if (ReglesNiveau.DepartsAuxFondations && Emplacements[f].Preums >= PreumsAs) ++departs;
     }
+    if (ReglesNiveau.Bec) departs += std::min(FreresDuBec, fondations);
     for (int k = 1; k <= sabot; ++k) {
         if (!Sabots[k].Existe) continue;
         const bool jeu = Sabots[k].Forme >= FormeJeuNormal && Sabots[k].Forme <= FormeDerniere;

@@ -1016,6 +1016,79 @@ TEST_F(JeuxTraditionnels, LeTrouNoirMonteOuDescendEnBouclant) {
     Pose(6, {Ca(5)});
     EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(5, 1, 6))) << "a fan takes nothing";
 }
+
+// Agnès Bernauer: a press deals a card on each of the seven reserve piles, not on the columns; the
+// columns build down in alternate colours, the Roi on the As, and an empty one takes only the rank
+// below the foundations' first.
+TEST_F(JeuxTraditionnels, AgnesBernauerDonneSurLesReservesEtRemplitSousLaBase) {
+    Demarre("Classiques", "Agnès Bernauer");
+    ASSERT_EQ(NombreCartes(Emplacements[1].Cartes), 1);
+    const int rang = ValeurCarte(Emplacements[1].Cartes[1]);
+    const auto cartes = [](int de, int a) {
+        int n = 0;
+        for (int p = de; p <= a; ++p) n += NombreCartes(Emplacements[p].Cartes);
+        return n;
+    };
+    EXPECT_EQ(cartes(5, 11), 28);
+    EXPECT_EQ(cartes(12, 18), 7);
+    ASSERT_EQ(NombreCartes(Sabots[1].Cartes), 16);
+    AppuieSabot(1);
+    EXPECT_EQ(cartes(5, 11), 28) << "the columns get nothing";
+    for (int p = 12; p <= 18; ++p) EXPECT_EQ(NombreCartes(Emplacements[p].Cartes), 2) << "réserve " << p;
+
+    const int dessous = rang == 1 ? 13 : rang - 1;
+    EXPECT_EQ(Emplacements[5].Preums, dessous);
+    Pose(5, {});
+    Pose(12, {Co(dessous)});
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(12, 1, 5)));
+    Pose(12, {Co(rang)});
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(12, 1, 5))) << "only the rank below the foundations' first";
+    Pose(6, {Pi(1)});
+    Pose(12, {Co(13)});
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(12, 1, 6)));
+    Pose(13, {Ca(5)});
+    Pose(12, {Pi(4)});
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(12, 1, 13))) << "a reserve pile takes nothing";
+}
+
+// Pingouin: the beak stays at the bottom of the first column and the three other cards of its
+// rank start the foundations, which build up in suit from it, round past the Roi; the columns
+// build down in suit round past the As, and an empty one takes only the rank below the beak's.
+TEST_F(JeuxTraditionnels, PingouinCommenceAuRangDuBec) {
+    Demarre("FreeCells", "Pingouin");
+    const TCarte bec = Emplacements[12].Cartes[1];
+    const int rang = ValeurCarte(bec);
+    for (int f = 1; f <= 3; ++f) {
+        ASSERT_EQ(NombreCartes(Emplacements[f].Cartes), 1) << "fondation " << f;
+        EXPECT_EQ(ValeurCarte(Emplacements[f].Cartes[1]), rang);
+    }
+    EXPECT_EQ(NombreCartes(Emplacements[4].Cartes), 0);
+    for (int p = 12; p <= 18; ++p) EXPECT_EQ(NombreCartes(Emplacements[p].Cartes), 7) << "colonne " << p;
+    for (int p = 5; p <= 11; ++p) EXPECT_EQ(Emplacements[p].CartesMax, 1) << "cellule " << p;
+    const int dessous = rang == 1 ? 13 : rang - 1;
+    const int dessus = rang == 13 ? 1 : rang + 1;
+    const TCarte frere = Emplacements[1].Cartes[1];
+    const auto carte = [](TCarte modele, int r) { return static_cast<TCarte>(modele - ValeurCarte(modele) + r); };
+
+    Pose(13, {});
+    Pose(14, {carte(frere, dessus)});
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(14, 1, 13))) << "an empty column takes only the rank below";
+    Pose(14, {carte(frere, dessous)});
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(14, 1, 13)));
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(14, 1, 5))) << "a cell takes any card";
+    Pose(14, {carte(frere, dessus)});
+    EXPECT_TRUE(JoueCoup(TCoupJeu::DepuisPlace(14, 1, 1))) << "the foundation builds up from the beak's rank";
+    // Round the corner: an As on a Roi of its suit going home, a Roi on an As of its suit in a column.
+    Pose(1, {carte(frere, rang), Pi(13)});
+    Pose(14, {Pi(1)});
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(14, 1, 1)));
+    Pose(15, {Co(1)});
+    Pose(16, {Co(13)});
+    EXPECT_TRUE(CoupAutorise(TCoupJeu::DepuisPlace(16, 1, 15)));
+    Pose(16, {Ca(13)});
+    EXPECT_FALSE(CoupAutorise(TCoupJeu::DepuisPlace(16, 1, 15))) << "in suit only";
+}
+
 // A place whose game sets no length limit takes every card its rules let it take.
 TEST_F(JeuxTraditionnels, UneLongueColonneNeRefusePasUnCoupPermis) {
     struct Cas {

@@ -20,6 +20,7 @@ RANGEE2 = 198       # first row below the top row
 
 CARREAU, COEUR, PIQUE, TREFLE, INTERCALE, INDIFFERENT, MEMECOUL = 1, 2, 3, 4, 5, 6, 7
 MEME_TEINTE, AUTRE_COULEUR = 8, 9     # red on red and black on black; any suit but the card's own
+BASE_DEPART, BASE_AU_DESSOUS = 1, 2
 MONTANT, DESCENDANT, SANS_ORDRE, VOISIN = 1, 2, 3, 4
 SAISIE_MEME_COULEUR, SAISIE_LIBRE, SAISIE_UNE_CARTE, SAISIE_DESSUS_OU_TOUT = 1, 2, 3, 4
 DONNE_TOUJOURS, DONNE_SANS_VIDE, DONNE_RESSERRE = 1, 2, 3
@@ -67,6 +68,7 @@ class Niveau:
     def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1, **regles):
         """regles: the optional keys of LEVEL DATA (PairesDeTreize, Victoire, AsAuxFondations,
         RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations, Horloge, PairesVoisines), written only when given so that older levels keep
+        RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations, Bec), written only when given so that older levels keep
         their exact text."""
         assert len(nom) <= 26, nom
         self.categorie, self.nom = categorie, nom
@@ -76,7 +78,7 @@ class Niveau:
         self.places = []
 
     def sabot(self, x, y, tourne=1, tours=INFINI, forme=0, **regles):
-        """regles: DonneRangee, RetourneSur, Redonne, JoueChaqueCarte."""
+        """regles: DonneRangee, RetourneSur, Redonne, JoueChaqueCarte, DonneDepuis."""
         assert len(self.sabots) < 5
         self.sabots.append(dict(Existe=1, Carteretoune=tourne, PositionX=cx(x), PositionY=cy(y),
                                 Largeur=LARGEUR_CARTE, Hauteur=HAUTEUR_CARTE, NombredeTour=tours, Forme=forme,
@@ -654,6 +656,24 @@ def whitehead():
     return solitaire("Whitehead", tours=1, recois=MEME_TEINTE, cachees=0, preums=0, Saisie=SAISIE_MEME_COULEUR)
 
 
+
+
+def agnes_bernauer():
+    """Klondike's seven columns building down in alternate colours, the Roi after the As; an empty
+    column takes only the rank below the foundations' first. The first card dealt to a foundation
+    sets that rank. Seven reserve piles of one card, whose top cards play; a press deals a card on
+    every reserve pile, the last two on the first two."""
+    n = Niveau("Classiques", "Agnès Bernauer", 1)
+    haut = rangee(centre(12, 100), 100, 12)
+    for i, x in enumerate(haut[8:]):
+        n.place(x, HAUT, nb=1 if i == 0 else 0, maxi=13, sens=TAS, recois=MEMECOUL, mode=MONTANT, clic=0,
+                Base=BASE_DEPART, Boucle=1)
+    for i, x in enumerate(rangee(centre(7, 110), 110, 7)):
+        n.colonne(x, RANGEE2, i + 1, SANS_LIMITE, INTERCALE, cachees=1, Boucle=1, Base=BASE_AU_DESSOUS)
+    for x in haut[1:8]:
+        n.place(x, HAUT, nb=1, maxi=0, sens=TAS, visible=0)
+    n.sabot(haut[0], HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS, DonneDepuis=12)
+    return n
 def trou_noir():
     """An As starts the one foundation in the middle of seventeen fans of three; a fan's top card
     goes on it one rank above or below, whatever the suit, the Roi and the As following each other.
@@ -695,6 +715,22 @@ def freecell(nom, cellules=4, colonnes=8, recois=INTERCALE, preums=0, cellules_p
         n.sabot(xs[cellules], HAUT, 1, 1)
     else:
         n.sabot(1244 - 20 - 2 * LARGEUR_CARTE - 10 - 6, 440, 1, 1)
+    return n
+
+
+def pingouin():
+    """The first card dealt, the beak, lies at the bottom of the first column; the three other
+    cards of its rank start the foundations, which build up in suit from that rank, round past the
+    Roi. Seven columns of seven build down in suit, round past the As; an empty column takes only
+    the rank below the beak's. Seven cells."""
+    n = Niveau("FreeCells", "Pingouin", 3, Bec=1)
+    haut = rangee(centre(11, 95), 95, 11)
+    n.fondations([(x, HAUT) for x in haut[7:]], Base=BASE_DEPART, Boucle=1)
+    for x in haut[:7]:
+        n.cellule(x, HAUT)
+    for x in rangee(centre(7, 110), 110, 7):
+        n.colonne(x, RANGEE2, 7, SANS_LIMITE, MEMECOUL, Boucle=1, Base=BASE_AU_DESSOUS)
+    n.sabot(1244 - 20 - 2 * LARGEUR_CARTE - 10 - 6, 440, 1, 1)
     return n
 
 
@@ -861,6 +897,7 @@ def bibliotheque():
         whitehead(),
         solitaire("Thumb and Pouch", tours=1, recois=AUTRE_COULEUR, preums=0),
         trou_noir(),
+        agnes_bernauer(),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
@@ -871,6 +908,7 @@ def bibliotheque():
         freecell("Les Tours", cellules=4, colonnes=10, recois=MEMECOUL, preums=13, cellules_pleines=2),
         freecell("Huit cellules", cellules=8, colonnes=8, recois=MEMECOUL, preums=13, cellules_pleines=4),
         double_freecell(),
+        pingouin(),
 
         pyramide("La Pyramide à colonnes", triangle([1, 2, 3, 4, 5, 6, 7]), colonnes=3, cellules=1),
         pyramide_treize(),
