@@ -194,7 +194,7 @@ TEST_F(Niveau_, UneValeurHorsBornesRefuseLeNiveauEtGardeLaPartie) {
         const char* valeur;
     };
     const Cas cas[] = {
-        {"PLACE 3", "Mode", "9"},          {"PLACE 3", "Mode", "0"},       {"PLACE 3", "Recois", "8"},
+        {"PLACE 3", "Mode", "9"},          {"PLACE 3", "Mode", "0"},       {"PLACE 3", "Recois", "10"},
         {"PLACE 3", "Recois", "0"},        {"PLACE 3", "Sens", "9"},       {"PLACE 3", "Sens", "-1"},
         {"PLACE 36", "NbCartes", "60"},    {"PLACE 3", "Saisie", "5"},     {"SABOT 2", "Forme", "11"},
         {"SABOT 2", "Carteretoune", "0"},  {"LEVEL DATA", "CartesTypes", "0"}, {"LEVEL DATA", "Memoiretype", "-3"},

@@ -160,7 +160,7 @@ TEST_F(BornesPartagees, LeJeuEtLeVerificateurRefusentLesMemesValeurs) {
     };
     const Cas cas[] = {
         {"PLACE 3", "Mode", "4", false},          {"PLACE 3", "Mode", "5", true},
-        {"PLACE 3", "Recois", "1", false},        {"PLACE 3", "Recois", "8", true},
+        {"PLACE 3", "Recois", "1", false},        {"PLACE 3", "Recois", "10", true},
         {"PLACE 3", "Sens", "8", false},          {"PLACE 3", "Sens", "9", true},
         {"PLACE 3", "Ecart", "101", true},        {"SABOT 1", "Forme", "10", false},
         {"SABOT 1", "Forme", "11", true},         {"SABOT 1", "Carteretoune", "1", false},
@@ -168,6 +168,9 @@ TEST_F(BornesPartagees, LeJeuEtLeVerificateurRefusentLesMemesValeurs) {
         {"LEVEL DATA", "CartesTypes", "3", false}, {"LEVEL DATA", "CartesTypes", "0", true},
         {"SABOT 1", "Redonne", "2", false},       {"SABOT 1", "Redonne", "3", true},
         {"PLACE 3", "Pas", "12", false},          {"PLACE 3", "Pas", "13", true},
+        {"PLACE 3", "Recois", "9", false},        {"PLACE 3", "Base", "2", false},
+        {"PLACE 3", "Base", "3", true},           {"SABOT 1", "DonneDepuis", "36", false},
+        {"SABOT 1", "DonneDepuis", "37", true},
     };
     const std::string original = Lit(Source("Classiques", "Solitaire"));
     for (const Cas& c : cas) {
