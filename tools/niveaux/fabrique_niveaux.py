@@ -67,8 +67,8 @@ def cy(s):
 class Niveau:
     def __init__(self, categorie, nom, famille, memoiretype=0, sommevalue=26, alterne=0, cartestypes=1, **regles):
         """regles: the optional keys of LEVEL DATA (PairesDeTreize, Victoire, AsAuxFondations,
-        RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations, Horloge, PairesVoisines), written only when given so that older levels keep
-        RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations, Bec), written only when given so that older levels keep
+        RoisDessous, MelangeCommun, TalonUnique, DepartsAuxFondations, Horloge, PairesVoisines, Bec), written only
+        when given so that older levels keep
         their exact text."""
         assert len(nom) <= 26, nom
         self.categorie, self.nom = categorie, nom
