@@ -649,13 +649,14 @@ def monte_carlo():
             # An emptied place takes no card from the player: only closing up fills it again.
             n.place(x0 + colonne * pas_x, y0 + ligne * pas_y, nb=1, maxi=1, sens=TAS, visible=0)
     n.sabot(x_sabot, y0 + 6, 1, 1, DonneRangee=DONNE_RESSERRE)
+    return n
+
+
 def whitehead():
     """Seven columns of one to seven cards, all face up, building down red on red and black on
     black; only a run of one suit moves whole; an empty column takes any card; the stock turns one
     card and is gone through once."""
     return solitaire("Whitehead", tours=1, recois=MEME_TEINTE, cachees=0, preums=0, Saisie=SAISIE_MEME_COULEUR)
-
-
 
 
 def agnes_bernauer():
@@ -674,6 +675,8 @@ def agnes_bernauer():
         n.place(x, HAUT, nb=1, maxi=0, sens=TAS, visible=0)
     n.sabot(haut[0], HAUT, 1, 1, DonneRangee=DONNE_TOUJOURS, DonneDepuis=12)
     return n
+
+
 def trou_noir():
     """An As starts the one foundation in the middle of seventeen fans of three; a fan's top card
     goes on it one rank above or below, whatever the suit, the Roi and the As following each other.
