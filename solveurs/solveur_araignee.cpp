@@ -48,6 +48,7 @@ struct Regles {
     bool memeCapacite = true;                 // then the order of the columns only matters to the rows
     std::vector<std::uint8_t> talon;          // the stock's cards in the order the presses deal them
     int suites = 0;                           // runs to put away for the win
+    bool toutSuit = false;                    // any descending sequence lifts as one, whatever its suits
 };
 
 struct Colonne {
@@ -151,7 +152,8 @@ private:
     bool Gagnee(const Table& t) const { return t.rangees == r_.suites; }
 
     // The length of the run of one suit on top of the column, face up: what can be lifted.
-    static int Suite(const Colonne& k) {
+    int Suite(const Colonne& k) const {
+        if (r_.toutSuit) return Sequence(k);
         if (k.n == 0) return 0;
         int l = 1;
         while (l < k.n - k.cachees && Couleur(k.c[k.n - l - 1]) == Couleur(k.c[k.n - l]) &&
@@ -221,9 +223,13 @@ private:
                Transporte(t, parc, vers, tailles, haut, libres + 1, nbLibres - 1, rangees, pas);
     }
 
-    // The sizes, top first, of the runs of one suit among the top `nombre` cards of the column
-    // (the last one may be cut); how many there are.
-    static int Tailles(const Colonne& k, int nombre, std::array<int, CartesParPileMax>& tailles) {
+    // The sizes, top first, of the runs that lift as one among the top `nombre` cards of the
+    // column (the last one may be cut); how many there are.
+    int Tailles(const Colonne& k, int nombre, std::array<int, CartesParPileMax>& tailles) const {
+        if (r_.toutSuit) {
+            tailles[0] = nombre;
+            return 1;
+        }
         int nb = 0, taille = 1;
         for (int j = 1; j < nombre; ++j) {
             if (Couleur(k.c[static_cast<std::size_t>(k.n - j - 1)]) == Couleur(k.c[static_cast<std::size_t>(k.n - j)])) {
@@ -574,13 +580,15 @@ bool Lit(Regles& regles, Table& table) {
         const TEmplacement& e = Emplacements[p];
         if (!e.Existe) continue;
         const TReglePlace& r = ReglesNiveau.Places[p];
-        if (r.SuiteComplete || !PlaceSansRegleOptionnelle(r) || r.Saisie != SaisieMemeCouleur ||
-            e.Mode != ModeDescendant || e.Recois != RecoisIndifferent || !e.Clickable || !e.Visible)
+        if (r.SuiteComplete || !PlaceSansRegleOptionnelle(r) ||
+            (r.Saisie != SaisieMemeCouleur && r.Saisie != SaisieSuite) || e.Mode != ModeDescendant ||
+            e.Recois != RecoisIndifferent || !e.Clickable || !e.Visible)
             return false;
         if (premiere) {
             regles.preums = e.Preums;
+            regles.toutSuit = r.Saisie == SaisieSuite;
             premiere = false;
-        } else if (regles.preums != e.Preums) {
+        } else if (regles.preums != e.Preums || regles.toutSuit != (r.Saisie == SaisieSuite)) {
             return false;
         }
         if (regles.nbColonnes >= ColonnesMax) return false;

@@ -1,5 +1,6 @@
 // A search made for the Spider kind of game: columns built down whatever the suit that lift only
-// runs of one suit, a stock that deals a row onto them, foundations that take whole runs.
+// runs of one suit (or, in some, any descending sequence), a stock that deals a row onto them,
+// foundations that take whole runs.
 #pragma once
 #include <vector>
 
@@ -27,8 +28,9 @@ struct Resultat {
 
 // Whether the level and its table as they stand are of that kind, with no rule this search
 // leaves out: foundations 1..4e (e stocks) that take only whole runs, enough of them for every
-// card; the other places columns alike, descending whatever the suit, lifting runs of one suit;
-// at most one stock holding cards, dealing a row per press; face-down cards only at the bottom.
+// card; the other places columns alike, descending whatever the suit, lifting runs of one suit
+// (or all of them any sequence); at most one stock holding cards, dealing a row per press;
+// face-down cards only at the bottom.
 bool Reconnait();
 
 // Searches from the table as it stands. Reads the game state, changes nothing.

@@ -271,6 +271,10 @@ TEST_F(Description, LesPhrasesQueLeJoueurCherche) {
           "Un clic donne une carte par colonne, aucune colonne vide",
           "8 fondations\u00A0: une suite complète du Roi à l'As y part seule"},
          {cliquezTalon}},
+        // Spider but any descending sequence lifts, whatever its suits.
+        {"Classiques", "Veuve noire",
+         {"But\u00A0: poser toutes les cartes sur les 8 fondations", "   - une suite ordonnée se déplace d'un bloc"},
+         {"   - seules les suites d'une même couleur se déplacent"}},
         {"FreeCells", "FreeCell",
          {"4 cellules\u00A0: une cellule vide reçoit n'importe quelle carte",
           "8 colonnes\u00A0: une colonne vide reçoit"},

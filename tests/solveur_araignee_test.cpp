@@ -76,7 +76,7 @@ protected:
 
 TEST_F(Araignee, LesJeuxLivresDeCetteFormeVontASaRecherche) {
     for (const char* jeu : {"Araignée", "Araignée deux couleurs", "Araignée quatre couleurs", "Araignée relâchée",
-                            "Araignette", "Feu follet", "Simple Simon"}) {
+                            "Araignette", "Feu follet", "Simple Simon", "Veuve noire"}) {
         SCOPED_TRACE(jeu);
         Demarre(jeu, 1);
         EXPECT_TRUE(araignee::Reconnait());
@@ -125,6 +125,27 @@ TEST_F(Araignee, GagneeAvecUneColonneVidePerdueSansElle) {
     EXPECT_EQ(perdue.issue, solveur::Issue::Perdue);
     EXPECT_LE(perdue.noeuds, 2);
     EXPECT_EQ(DumpTable(), avant);
+}
+
+TEST_F(Araignee, UneSuiteDeDeuxCouleursSeLeveDUnBlocOuLeJeuLeVeut) {
+    solveur::Bornes bornes;
+    bornes.noeudsMax = 200;
+    // The Coeur is left to put away too. The Trois of Pique and the Deux of Coeur on it must go
+    // onto the Quatre at once: with no empty column, only a game lifting any sequence wins.
+    for (const int saisie : {SaisieSuite, SaisieMemeCouleur}) {
+        SCOPED_TRACE(saisie);
+        FinDePartie({{Pi(13), Pi(12), Pi(11), Pi(10), Pi(9), Pi(8), Pi(7), Pi(6), Pi(5), Pi(4)},
+                     {Pi(1), Pi(3), Co(2)},
+                     {Co(13), Co(12), Co(11), Co(10), Co(9), Co(8), Co(7), Co(6), Co(5), Co(4), Co(3), Pi(2), Co(1)}});
+        Emplacements[2].Cartes = {};
+        for (int p = 5; p <= 7; ++p) ReglesNiveau.Places[p].Saisie = saisie;
+        ASSERT_TRUE(araignee::Reconnait());
+        const auto issue = solveur::ChercheDepuisTable(bornes).issue;
+        if (saisie == SaisieSuite)
+            EXPECT_EQ(issue, solveur::Issue::Gagnee);
+        else
+            EXPECT_NE(issue, solveur::Issue::Gagnee);
+    }
 }
 
 TEST_F(Araignee, QuatreCouleursGagneeParLaRechercheEtJoueeParLePointeur) {

@@ -315,10 +315,11 @@ def fondations_de_suites(n, nombre, x0, pas):
         n.place(x, HAUT, maxi=13, sens=TAS, recois=INDIFFERENT, mode=SANS_ORDRE, clic=0, SuiteComplete=1)
 
 
-def araignee(nom, forme, colonnes=10, par_colonne=(6, 6, 6, 6, 5, 5, 5, 5, 5, 5), jeux=2, donne=DONNE_SANS_VIDE):
-    """Build down in any suit, lift only runs of one suit; a press deals a card face up on every
-    column, refused while one is empty; a completed Roi-to-As run of one suit leaves for a
-    foundation."""
+def araignee(nom, forme, colonnes=10, par_colonne=(6, 6, 6, 6, 5, 5, 5, 5, 5, 5), jeux=2, donne=DONNE_SANS_VIDE,
+             saisie=SAISIE_MEME_COULEUR):
+    """Build down in any suit, lift only runs of one suit (any run with `saisie` 0); a press deals a
+    card face up on every column, refused while one is empty; a completed Roi-to-As run of one suit
+    leaves for a foundation."""
     n = Niveau("Classiques", nom, 1, **(SABOT_COMMUN if jeux > 1 else {}))
     if jeux == 2:
         # The eight completed suits fan out in a corner, 14 design units apart, which leaves the
@@ -332,7 +333,7 @@ def araignee(nom, forme, colonnes=10, par_colonne=(6, 6, 6, 6, 5, 5, 5, 5, 5, 5)
         y, x_sabot = RANGEE2, 40
     pas = 100 if colonnes > 7 else 110
     for x, nb in zip(rangee(centre(colonnes, pas), pas, colonnes), par_colonne):
-        n.colonne(x, y, nb, SANS_LIMITE, INDIFFERENT, cachees=1, Saisie=SAISIE_MEME_COULEUR)
+        n.colonne(x, y, nb, SANS_LIMITE, INDIFFERENT, cachees=1, **(dict(Saisie=saisie) if saisie else {}))
     # The first deck only feeds the deal: the stock pressed in play lies over its empty slot.
     for _ in range(jeux):
         n.sabot(x_sabot, HAUT, 1, 1, forme, DonneRangee=donne)
@@ -901,6 +902,7 @@ def bibliotheque():
         solitaire("Thumb and Pouch", tours=1, recois=AUTRE_COULEUR, preums=0),
         trou_noir(),
         agnes_bernauer(),
+        araignee("Veuve noire", 0, saisie=0),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
