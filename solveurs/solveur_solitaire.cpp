@@ -1,7 +1,8 @@
 // A depth-first search with a table of positions already seen, on a compact copy of a Solitaire
 // table: safe moves to the foundations are made at once, runs only move whole (or to let the card
 // under them go home), and positions that differ only by the order of the columns count as one.
-// A shoe of two decks is searched too where cards move one at a time, as in Quarante voleurs.
+// A shoe of two decks is searched too, where a part of a run may also go onto another card that
+// takes it, as onto the twin of the card it lies on.
 #include "solveurs/solveur_solitaire.h"
 
 #include <algorithm>
@@ -100,7 +101,7 @@ public:
         vus_.Ajoute(Cle(t));
         const bool gagne = Profondeur(t, 0);
         if (gagne) return Verdict::Gagne;
-        return interrompue_ ? Verdict::Inconnu : Verdict::Perdu;
+        return interrompue_ || tronquee_ || incomplete_ ? Verdict::Inconnu : Verdict::Perdu;
     }
     long noeuds = 0;
     std::vector<Coup> chemin;
@@ -310,8 +311,10 @@ private:
                 const int base = k.c[k.n - l];
                 const int reste = k.n - l;
                 const bool entiere = l == suite;
-                // Part of a run moves only to let the card under it go home.
-                if (!entiere && !Montable(t, k.c[static_cast<std::size_t>(reste - 1)])) continue;
+                // Part of a run moves only to let the card under it go home or, with two decks,
+                // onto another column's card that takes it, as the twin of the one it lies on.
+                const bool partieAilleurs = !entiere && !Montable(t, k.c[static_cast<std::size_t>(reste - 1)]);
+                if (partieAilleurs && r_.jeux == 1) continue;
                 // A whole column onto an empty one changes nothing.
                 if (reste == 0 && premiereVide >= 0 && AccepteVide(base)) {
                     bool ailleurs = false;
@@ -323,14 +326,21 @@ private:
                 }
                 m.nombre = static_cast<std::uint8_t>(l);
                 m.carte = static_cast<std::uint8_t>(base);
-                const int bonus = !entiere ? 800 : k.cachees > 0 && reste == k.cachees ? 600 + 10 * k.cachees
-                                                 : reste == 0                           ? 300
-                                                                                         : 200;
+                const int bonus = partieAilleurs                          ? 100
+                                  : !entiere                             ? 800
+                                  : k.cachees > 0 && reste == k.cachees ? 600 + 10 * k.cachees
+                                  : reste == 0                           ? 300
+                                                                         : 200;
                 const std::size_t avant = coups.size();
                 versColonnes(m, base, i, bonus);
-                // An empty column is worth nothing to a run that leaves one empty behind it.
+                // An empty column is worth nothing to a run that leaves one empty behind it; a
+                // part of a run goes there only to let the card under it go home.
                 for (std::size_t q = avant; q < coups.size(); ++q)
-                    if (reste == 0 && t.col[static_cast<std::size_t>(coups[q].destination)].n == 0) coups[q].priorite = -1000;
+                    if ((reste == 0 || partieAilleurs) && t.col[static_cast<std::size_t>(coups[q].destination)].n == 0) {
+                        coups[q].priorite = -1000;
+                        // Such a part might still have been worth parking there.
+                        incomplete_ = incomplete_ || partieAilleurs;
+                    }
             }
         }
 
@@ -405,8 +415,13 @@ private:
     }
 
     bool Profondeur(const Table& t, int profondeur) {
-        if (++noeuds > noeudsMax_ || profondeur > ProfondeurMax) {
+        if (++noeuds > noeudsMax_) {
             interrompue_ = true;
+            return false;
+        }
+        // Too deep a line is given up, not the search: the others may still win.
+        if (profondeur > ProfondeurMax) {
+            tronquee_ = true;
             return false;
         }
         std::vector<Mouvement>& coups = coups_[static_cast<std::size_t>(profondeur)];
@@ -430,6 +445,8 @@ private:
     std::uint32_t bruit_;
     std::uint32_t alea_ = 1;
     bool interrompue_ = false;
+    bool tronquee_ = false;    // a line was cut at the deepest depth: not every table was tried
+    bool incomplete_ = false;  // a move was left out: a table not won may still be winnable
     Vus vus_;
     std::vector<int> mobiles_;
     std::vector<std::vector<Mouvement>> coups_;  // the moves of each depth, their room kept between nodes
@@ -531,8 +548,6 @@ bool Lit(Regles& regles, Table& table) {
         if (k.n > 0 && k.cachees == k.n) return false;  // a face-down top card waits for no press
     }
     if (regles.nbColonnes == 0) return false;
-    // With two decks, a run split between two equal cards can matter: only single cards are searched.
-    if (regles.jeux > 1 && !regles.uneCarte) return false;
 
     // The talon: the turned pile, then the stock from its top card down.
     const auto cartes = [](const TPile& pile, std::vector<int>& v) {
@@ -585,9 +600,10 @@ Resultat Resout(long noeudsMax) {
     Regles regles;
     Table table;
     if (!Lit(regles, table)) return resultat;
-    // One card at a time, a line that starts wrong is seldom left again within the bound: several
-    // shorter searches, each ordering the moves a little differently, win more deals than one.
-    const int tours = regles.uneCarte ? Tours : 1;
+    // One card at a time, or with two decks, a line that starts wrong is seldom left again within
+    // the bound: several shorter searches, each ordering the moves a little differently, win more
+    // deals than one.
+    const int tours = regles.uneCarte || regles.jeux > 1 ? Tours : 1;
     for (int tour = 0; tour < tours; ++tour) {
         Table t = table;
         Recherche recherche(regles, noeudsMax / tours, static_cast<std::uint32_t>(tour) * Bruit);

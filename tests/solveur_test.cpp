@@ -105,6 +105,21 @@ TEST_F(ChercheDepuisTable_, DeuxJeuxUneCarteALaFois) {
     EXPECT_EQ(solveur::ChercheDepuisTable(bornes).issue, solveur::Issue::Perdue);
 }
 
+TEST_F(ChercheDepuisTable_, DeuxJeuxOuLesSuitesSeDeplacent) {
+    solveur::Bornes bornes;
+    bornes.noeudsMax = 200;
+    // Where runs move, a shoe of two decks goes to the search made for Solitaire too, and a
+    // table with no move left is still called lost.
+    const auto suites = [] { ReglesNiveau.Places[9].Saisie = ReglesNiveau.Places[10].Saisie = SaisieSuite; };
+    FinDeQuarante(11, 11, {Pi(13), Pi(12)});
+    suites();
+    EXPECT_TRUE(solveur::solitaire::Reconnait());
+    EXPECT_EQ(solveur::ChercheDepuisTable(bornes).issue, solveur::Issue::Gagnee);
+    FinDeQuarante(11, 11, {Pi(12), Pi(13)});
+    suites();
+    EXPECT_EQ(solveur::ChercheDepuisTable(bornes).issue, solveur::Issue::Perdue);
+}
+
 class ChercheEnCoursDePartie : public test::TestJeu {
 protected:
     void SetUp() override {

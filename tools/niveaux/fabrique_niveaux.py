@@ -198,14 +198,16 @@ def grand_solitaire():
     return n
 
 
-def quarante_voleurs(nom, tours, nb=4, ncol=10, **regles):
+def quarante_voleurs(nom, tours, nb=4, ncol=10, suites=False, **regles):
     """Ten columns of four built down in suit, one card moved at a time: a run travels card by card
-    through the empty columns, as in the traditional game."""
+    through the empty columns, as in the traditional game. With `suites`, a run or part of one
+    moves at once, and a column has no limit."""
     n = Niveau("Classiques", nom, 1, **TALON_UNIQUE, **regles)
     haut_deux_jeux(n)
     pas = 110 if ncol <= 10 else 96 if ncol <= 12 else 90
+    colonne = {} if suites else dict(Saisie=SAISIE_UNE_CARTE)
     for x in rangee(centre(ncol, pas), pas, ncol):
-        n.colonne(x, RANGEE2, nb, nb + 12, MEMECOUL, Saisie=SAISIE_UNE_CARTE)
+        n.colonne(x, RANGEE2, nb, SANS_LIMITE if suites else nb + 12, MEMECOUL, **colonne)
     talon_unique(n, tours)
     return n
 
@@ -903,6 +905,7 @@ def bibliotheque():
         trou_noir(),
         agnes_bernauer(),
         araignee("Veuve noire", 0, saisie=0),
+        quarante_voleurs("Carré Napoléon", 1, ncol=12, suites=True),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
