@@ -198,7 +198,7 @@ def grand_solitaire():
     return n
 
 
-def quarante_voleurs(nom, tours, nb=4, ncol=10, suites=False, **regles):
+def quarante_voleurs(nom, tours, nb=4, ncol=10, recois=MEMECOUL, suites=False, **regles):
     """Ten columns of four built down in suit, one card moved at a time: a run travels card by card
     through the empty columns, as in the traditional game. With `suites`, a run or part of one
     moves at once, and a column has no limit."""
@@ -207,7 +207,7 @@ def quarante_voleurs(nom, tours, nb=4, ncol=10, suites=False, **regles):
     pas = 110 if ncol <= 10 else 96 if ncol <= 12 else 90
     colonne = {} if suites else dict(Saisie=SAISIE_UNE_CARTE)
     for x in rangee(centre(ncol, pas), pas, ncol):
-        n.colonne(x, RANGEE2, nb, SANS_LIMITE if suites else nb + 12, MEMECOUL, **colonne)
+        n.colonne(x, RANGEE2, nb, SANS_LIMITE if suites else nb + 12, recois, **colonne)
     talon_unique(n, tours)
     return n
 
@@ -906,6 +906,7 @@ def bibliotheque():
         agnes_bernauer(),
         araignee("Veuve noire", 0, saisie=0),
         quarante_voleurs("Carré Napoléon", 1, ncol=12, suites=True),
+        quarante_voleurs("Maria", 1, ncol=9, recois=INTERCALE),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
