@@ -907,6 +907,7 @@ def bibliotheque():
         araignee("Veuve noire", 0, saisie=0),
         quarante_voleurs("Carré Napoléon", 1, ncol=12, suites=True),
         quarante_voleurs("Maria", 1, ncol=9, recois=INTERCALE),
+        quarante_voleurs("Joséphine", 1, suites=True),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
