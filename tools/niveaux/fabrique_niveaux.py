@@ -198,14 +198,16 @@ def grand_solitaire():
     return n
 
 
-def quarante_voleurs(nom, tours, nb=4, ncol=10, recois=MEMECOUL, suites=False, **regles):
+def quarante_voleurs(nom, tours, nb=4, ncol=10, recois=MEMECOUL, suites=False, cachees=0, **regles):
     """Ten columns of four built down in suit, one card moved at a time: a run travels card by card
     through the empty columns, as in the traditional game. With `suites`, a run or part of one
-    moves at once, and a column has no limit."""
+    moves at once, and a column has no limit; `cachees` cards of each column are dealt face down."""
     n = Niveau("Classiques", nom, 1, **TALON_UNIQUE, **regles)
     haut_deux_jeux(n)
     pas = 110 if ncol <= 10 else 96 if ncol <= 12 else 90
     colonne = {} if suites else dict(Saisie=SAISIE_UNE_CARTE)
+    if cachees:
+        colonne["NbCachees"] = cachees
     for x in rangee(centre(ncol, pas), pas, ncol):
         n.colonne(x, RANGEE2, nb, SANS_LIMITE if suites else nb + 12, recois, **colonne)
     talon_unique(n, tours)
@@ -908,6 +910,7 @@ def bibliotheque():
         quarante_voleurs("Carré Napoléon", 1, ncol=12, suites=True),
         quarante_voleurs("Maria", 1, ncol=9, recois=INTERCALE),
         quarante_voleurs("Joséphine", 1, suites=True),
+        quarante_voleurs("Numéro dix", 1, recois=INTERCALE, suites=True, cachees=2),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
