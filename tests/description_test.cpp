@@ -294,6 +294,12 @@ TEST_F(Description, LesPhrasesQueLeJoueurCherche) {
           "4 défausses\u00A0: une défausse vide reçoit n'importe quelle carte",
           "   - ne reçoit que la carte retournée du talon"},
          {}},
+        // Calcul's waste piles, the foundations rising by one from the As whatever the suit.
+        {"Classiques", "Sir Tommy",
+         {cliquezTalon, "   - ordre montant - toutes les couleurs",
+          "4 défausses\u00A0: une défausse vide reçoit n'importe quelle carte",
+          "   - ne reçoit que la carte retournée du talon"},
+         {"   - après le Roi, le compte reprend à l'As"}},
         {"Mémoires", "Paires", {"But\u00A0: retirer toutes les cartes en formant des groupes."}, {cliquezTalon}},
         // No card is taken: each press turns the pile marked, and the per-place rules do not apply.
         {"Classiques", "L'Horloge",

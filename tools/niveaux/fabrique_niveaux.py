@@ -696,6 +696,15 @@ def trou_noir():
         for x in rang:
             n.colonne(x, y, 3, 0, INDIFFERENT, mode=SANS_ORDRE, sens=DROITE, visible=0)
     n.sabot(1244 - 20 - 2 * LARGEUR_CARTE - 10 - 6, 440, 1, 1)
+def sir_tommy():
+    """The foundations rise from the As whatever the suit; every card turned from the stock goes on
+    a foundation or on one of four waste piles, whose top cards only go home."""
+    n = Niveau("Classiques", "Sir Tommy", 1)
+    xs = rangee(centre(7, 130), 130, 7)
+    n.fondations([(x, HAUT) for x in xs[3:]], [INDIFFERENT] * 4)
+    for x in xs[3:]:
+        n.colonne(x, RANGEE2 + 20, 0, SANS_LIMITE, INDIFFERENT, mode=SANS_ORDRE, Saisie=SAISIE_UNE_CARTE, DuTalon=1)
+    n.sabot(xs[0], HAUT, 1, 1, JoueChaqueCarte=1)
     return n
 
 
@@ -911,6 +920,7 @@ def bibliotheque():
         quarante_voleurs("Maria", 1, ncol=9, recois=INTERCALE),
         quarante_voleurs("Joséphine", 1, suites=True),
         quarante_voleurs("Numéro dix", 1, recois=INTERCALE, suites=True, cachees=2),
+        sir_tommy(),
 
         freecell("FreeCell"),
         freecell("FreeCell à trois cellules", cellules=3),
