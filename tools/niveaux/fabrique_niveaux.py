@@ -696,6 +696,9 @@ def trou_noir():
         for x in rang:
             n.colonne(x, y, 3, 0, INDIFFERENT, mode=SANS_ORDRE, sens=DROITE, visible=0)
     n.sabot(1244 - 20 - 2 * LARGEUR_CARTE - 10 - 6, 440, 1, 1)
+    return n
+
+
 def sir_tommy():
     """The foundations rise from the As whatever the suit; every card turned from the stock goes on
     a foundation or on one of four waste piles, whose top cards only go home."""
