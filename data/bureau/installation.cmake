@@ -53,7 +53,7 @@ set(CPACK_PACKAGE_CONTACT "Équipe Valmorette <equipe@valmorette.fr>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "patience card games (réussites) in French")
 # Lines of the long description stay within 80 columns.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-  "Valmorette is a collection of 93 patience card games in French: classic games,\nSpider games, pyramids, free cells, memory games and sums, played with the\npointer or the keyboard, with hints, undo, favourites, scores, statistics and\na journey across a map of countries.")
+  "Valmorette is a collection of 106 patience card games in French: classic games,\nSpider games, pyramids, free cells, memory games and sums, played with the\npointer or the keyboard, with hints, undo, favourites, scores, statistics and\na journey across a map of countries.")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://valmorette.fr/")
 # The libraries the executable links are found by dpkg-shlibdeps; the font is read at run time.
