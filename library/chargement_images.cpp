@@ -14,6 +14,8 @@
 
 namespace {
 
+constexpr int TexteImageIllisible = 56;
+
 constexpr plateforme::Couleur CleFenetre{0, 0, 254};
 
 // Loads an existing file, logging why a present file could not be decoded.
@@ -42,7 +44,7 @@ bool EssaieTete(const std::string& chemin, const std::string& messageSucces) {
     if (plateforme::ChargeImage(CollectionTable, ImageTete, chemin, erreur)) {
         Trace(messageSucces);
     } else {
-        AfficheMessage(2, 550, Tx(56));
+        AfficheMessage(2, 550, Tx(TexteImageIllisible));
         Trace("bitmap non compatible");
     }
     return true;

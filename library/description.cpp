@@ -107,6 +107,39 @@ constexpr int TexteButFondations = 142;
 constexpr int TexteFondations = 140;
 constexpr int TexteNeRecoitQue = 167;
 
+// The counts and the stocks, at the head of the description.
+constexpr int TexteNombrePlaces = 93;
+constexpr int TexteNombreFondations = 94;
+constexpr int TexteNombreTalons = 95;
+constexpr int TexteTalon = 107;
+constexpr int TexteContenant = 108;
+constexpr int TexteRetournements = 109;
+constexpr int TexteIllimites = 110;
+constexpr int TexteCartesParClic = 169;
+constexpr int TexteCartesNumerotees = 171;
+constexpr int TexteTiretOrdre = 168;  // "- ordre", before the order's name
+
+// The games of choices: what makes a group, and how a game of sums is played.
+constexpr int TexteMemeValeur = 111;
+constexpr int TexteMemeValeurMemeTeinte = 112;
+constexpr int TexteCarre = 113;
+constexpr int TexteMemeCouleurExemple = 114;
+constexpr int TextePiques = 115;
+constexpr int TexteRetourneCachees = 116;
+constexpr int TexteButGroupes = 117;
+constexpr int TexteJeuDesSommes = 118;
+constexpr int TexteTotal = 119;
+constexpr int TexteVideRecoitDuTalon = 126;
+
+// The lines of each family's paragraph, in the order they are written.
+constexpr int ParagrapheSommes[] = {120, 121, 122};
+constexpr int ParagrapheGroupes[] = {123, 124, 125};
+constexpr int ParagraphePyramides[] = {128, 129, 130, 131};
+constexpr int TexteCliqueTalon = 133;  // said only where a stock has cards left to turn
+constexpr int ParagrapheClassique[] = {132, TexteCliqueTalon, 134, 135};
+constexpr int ParagrapheFreeCell[] = {136, 137, 138};
+constexpr int ParagrapheChiffres[] = {172, 173};
+
 // A stock is "Infini" at 9999 passes; anything past that is no count a player would read.
 constexpr int RetournementsComptes = 99;
 constexpr int RetournementsInfinis = 900000;
@@ -143,9 +176,9 @@ std::string PremiereCarte(const NomDePlace& nom, int preums) {
 }
 
 std::string PartieOrdre(int mode) {
-    if (mode == ModeVoisin) return Tx(168) + Blanc + Tx(TexteVoisin);
+    if (mode == ModeVoisin) return Tx(TexteTiretOrdre) + Blanc + Tx(TexteVoisin);
     if (mode < ModeMontant || mode > ModeIndifferent) return "";
-    return Tx(168) + Blanc + Tx(TexteOrdre + mode);
+    return Tx(TexteTiretOrdre) + Blanc + Tx(TexteOrdre + mode);
 }
 
 // An order by more than one rank, "de 3 en 3"; nothing for the usual order by one.
@@ -172,7 +205,7 @@ std::string PartieCouleur(int recois) {
 }
 
 std::string NomDuSabot(const TSabot& s) {
-    if (Niveau.CartesTypes == CartesJeu1a52 || Niveau.CartesTypes == CartesJeu1a13) return Tx(171);
+    if (Niveau.CartesTypes == CartesJeu1a52 || Niveau.CartesTypes == CartesJeu1a13) return Tx(TexteCartesNumerotees);
     return Tx(TexteForme + s.Forme);
 }
 
@@ -227,13 +260,13 @@ bool DecritSabots(int nombreSabots) {
         const TSabot& s = Sabots[k];
         // A stock that continues the single stock is one of its decks, named with it.
         if (!s.Existe || SabotProlonge(k)) continue;
-        const std::string talon = nombreSabots == 1 ? Tx(107) : Tx(107) + Blanc + std::to_string(k);
+        const std::string talon = nombreSabots == 1 ? Tx(TexteTalon) : Tx(TexteTalon) + Blanc + std::to_string(k);
         // A Forme outside the table builds no deck: there is nothing to name.
         if (!FormeValide(s)) {
             Ligne(talon + Blanc + Tx(TexteSabotVide));
             continue;
         }
-        Ligne(talon + Blanc + Tx(108) + Blanc + NomDuSabot(s));
+        Ligne(talon + Blanc + Tx(TexteContenant) + Blanc + NomDuSabot(s));
         if (k == SabotDuTalonUnique())
             for (int j = k + 1; j <= NbSabots; ++j)
                 if (SabotProlonge(j)) Ligne(Tx(TextePlus) + Blanc + NomDuSabot(Sabots[j]));
@@ -257,10 +290,10 @@ bool DecritSabots(int nombreSabots) {
         aRetourner = true;
         const long long retournements = static_cast<long long>(s.NombredeTour) - 1;
         if (retournements >= 1 && retournements <= RetournementsComptes)
-            Ligne(Tx(109) + Blanc + std::to_string(retournements));
+            Ligne(Tx(TexteRetournements) + Blanc + std::to_string(retournements));
         else if (retournements > RetournementsComptes && retournements <= RetournementsInfinis)
-            Ligne(Tx(109) + Blanc + Tx(110));
-        Ligne(Tx(169) + Blanc + std::to_string(s.Carteretoune));
+            Ligne(Tx(TexteRetournements) + Blanc + Tx(TexteIllimites));
+        Ligne(Tx(TexteCartesParClic) + Blanc + std::to_string(s.Carteretoune));
         if (regle.RetourneSur != 0) Ligne(Tx(TexteRetourneSur));
         if (regle.JoueChaqueCarte) Ligne(Tx(TexteJoueChaqueCarte));
     }
@@ -272,27 +305,27 @@ void DecritMemoireOuSommes() {
     const int type = Niveau.Memoiretype;
     std::string groupe;
     if (type == MemoireMemeRang)
-        groupe = Tx(111);
+        groupe = Tx(TexteMemeValeur);
     else if (type == MemoireRougesMemeRang || type == MemoireNoiresMemeRang)
-        groupe = Tx(112);
+        groupe = Tx(TexteMemeValeurMemeTeinte);
     else if (type == MemoireCarre)
-        groupe = Tx(113);
+        groupe = Tx(TexteCarre);
     else if (type >= MemoireCouleurPremier && type <= MemoireCouleurDernier)
-        groupe = Tx(114) + Blanc + std::to_string(Niveau.TailleGroupe) + Blanc + Tx(115);
+        groupe = Tx(TexteMemeCouleurExemple) + Blanc + std::to_string(Niveau.TailleGroupe) + Blanc + Tx(TextePiques);
 
-    Ligne(Tx(116));
+    Ligne(Tx(TexteRetourneCachees));
     if (Niveau.Famille == FamilleSommes) {
-        Ligne(Tx(118));
-        Ligne(Tx(119) + Blanc + std::to_string(Niveau.SommeValue));
-        for (int n : {120, 121, 122}) Ligne(Tx(n));
+        Ligne(Tx(TexteJeuDesSommes));
+        Ligne(Tx(TexteTotal) + Blanc + std::to_string(Niveau.SommeValue));
+        for (int n : ParagrapheSommes) Ligne(Tx(n));
     }
     if (Niveau.Famille == FamilleMemoires) {
         Ligne(std::to_string(Niveau.TailleGroupe) + Blanc + groupe);
         LigneBlanche();
     }
-    for (int n : {123, 124, 125}) Ligne(Tx(n));
+    for (int n : ParagrapheGroupes) Ligne(Tx(n));
     LigneBlanche();
-    Ligne(Tx(126));
+    Ligne(Tx(TexteVideRecoitDuTalon));
 }
 
 // The family's rules; pressing the stock is told only where a stock has cards left to turn.
@@ -300,19 +333,19 @@ void DecritFamille(bool talonARetourner) {
     const bool chiffres = Niveau.CartesTypes == CartesJeu1a13;
     switch (Niveau.Famille) {
         case FamillePyramides:
-            for (int n : {128, 129, 130, 131}) Ligne(Tx(n));
+            for (int n : ParagraphePyramides) Ligne(Tx(n));
             if (ReglesNiveau.PairesDeTreize)
                 for (int n : {TextePaires, TextePaires + 1, TextePaires + 2}) Ligne(Tx(n));
             break;
         case FamilleClassique:
-            for (int n : {132, 133, 134, 135})
-                if (n != 133 || talonARetourner) Ligne(Tx(n));
-            if (chiffres) for (int n : {172, 173}) Ligne(Tx(n));
+            for (int n : ParagrapheClassique)
+                if (n != TexteCliqueTalon || talonARetourner) Ligne(Tx(n));
+            if (chiffres) for (int n : ParagrapheChiffres) Ligne(Tx(n));
             break;
         case FamilleFreeCells:
             LigneBlanche();
-            for (int n : {136, 137, 138}) Ligne(Tx(n));
-            if (chiffres) for (int n : {172, 173}) Ligne(Tx(n));
+            for (int n : ParagrapheFreeCell) Ligne(Tx(n));
+            if (chiffres) for (int n : ParagrapheChiffres) Ligne(Tx(n));
             break;
         default:
             break;
@@ -514,7 +547,7 @@ void DecritJeu() {
     if (ReglesNiveau.Horloge != 0 && Classique())
         Ligne(Tx(TexteButHorloge));
     else if (FamilleAChoix(Niveau.Famille))
-        Ligne(Tx(117));
+        Ligne(Tx(TexteButGroupes));
     else if (aFondations)
         Ligne(Tx(TexteButFondations) + Blanc + std::to_string(fondations) + Blanc +
               Tx(fondations == 1 ? Fondation.singulier : Fondation.pluriel));
@@ -522,14 +555,14 @@ void DecritJeu() {
         Ligne(Tx(ReglesNiveau.Victoire == VictoireAsSeuls ? TexteAsSeuls : TexteTableVide));
 
     if (aFondations) {
-        Ligne(Tx(93) + Blanc + std::to_string(places - fondations));
-        Ligne(Tx(94) + Blanc + std::to_string(fondations));
+        Ligne(Tx(TexteNombrePlaces) + Blanc + std::to_string(places - fondations));
+        Ligne(Tx(TexteNombreFondations) + Blanc + std::to_string(fondations));
     } else {
-        Ligne(Tx(93) + Blanc + std::to_string(places));
+        Ligne(Tx(TexteNombrePlaces) + Blanc + std::to_string(places));
     }
     int montres = 0;
     for (int k = 1; k <= NbSabots; ++k) montres += Sabots[k].Existe && !SabotProlonge(k) ? 1 : 0;
-    Ligne(Tx(95) + Blanc + std::to_string(montres));
+    Ligne(Tx(TexteNombreTalons) + Blanc + std::to_string(montres));
     const bool aRetourner = DecritSabots(montres);
     LigneBlanche();
 

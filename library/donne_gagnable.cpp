@@ -19,6 +19,9 @@
 
 namespace {
 
+constexpr int TexteRechercheDonneGagnable = 262;
+constexpr int TexteDonneOrdinaire = 263;
+
 // The child searches this long, and is killed if it has not answered a little later: a deal
 // appears within a second of the press either way. A listed level searches briefly for a fresh
 // deal, so that easy games never repeat, and falls back on its list.
@@ -73,7 +76,7 @@ void ChoisitDonneGagnable(const std::string& chemin) {
     listeDuNiveau = DonnesGagnablesDe(chemin);
     const std::uint32_t duree = listeDuNiveau.empty() ? DureeRechercheMs : DureeRechercheListeeMs;
     Etat.Donne.Differee = true;
-    AfficheMessage(2, 550, Tx(262));
+    AfficheMessage(2, 550, Tx(TexteRechercheDonneGagnable));
     Trace("Recherche d'une donne gagnable");
     recherche.Lance({"--cherche-donne", "--niveau", plateforme::CheminLinux(chemin), "--graine",
                      std::to_string(plateforme::GrainePlateforme()), "--duree-max", std::to_string(duree)},
@@ -97,7 +100,7 @@ void SuiteDonneGagnable() {
         Etat.Donne.NumeroDemande = *numero;
         Etat.Message.Actif = false;
     } else {
-        AfficheMessage(2, 550, Tx(263));
+        AfficheMessage(2, 550, Tx(TexteDonneOrdinaire));
     }
     Creationdepartie();
 }

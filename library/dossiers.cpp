@@ -7,8 +7,10 @@
 #include "platform/chemins.h"
 #include "platform/fichiers.h"
 
+constexpr int TexteDossierUtilisateur = 51;
+
 std::string DossierUtilisateur() {
-    std::string dossier = Tx(51);
+    std::string dossier = Tx(TexteDossierUtilisateur);
     // Without a text table the text is empty or the end marker: there is no user folder then,
     // rather than one made of stray words relative to the working folder.
     if (dossier.empty() || dossier == "Rien") return {};

@@ -7,22 +7,27 @@
 #include "model/message.h"
 #include "model/table.h"
 
+constexpr int TexteFavorisEnVoyage = 166;
+constexpr int TexteAucunJeuChoisi = 89;
+constexpr int TexteDejaFavori = 25;
+constexpr int TexteFavoriAjoute = 24;
+
 void AjouteFavori() {
     if (Etat.Voyage.CarteAffichee) {
-        AfficheMessage(2, 550, Tx(166));
+        AfficheMessage(2, 550, Tx(TexteFavorisEnVoyage));
         return;
     }
     const std::string& jeu = LigneListe(2, Listes[2].Selection);
     if (Listes[2].Selection <= 0 || jeu.empty()) {
-        AfficheMessage(2, 550, Tx(89));
+        AfficheMessage(2, 550, Tx(TexteAucunJeuChoisi));
         return;
     }
     for (int i = 0; i <= LignesListeMax; ++i) {
         if (LigneListe(3, i) == jeu) {
-            AfficheMessage(2, 550, Tx(25));
+            AfficheMessage(2, 550, Tx(TexteDejaFavori));
             return;
         }
     }
     AjouteLigne(3, jeu);
-    AfficheMessage(2, 550, Tx(24));
+    AfficheMessage(2, 550, Tx(TexteFavoriAjoute));
 }

@@ -88,7 +88,7 @@ void InitialiseVariables() {
     ListeSauvegardes();
     ChargeDos(Jeu.NumeroDos);
 
-    Jeu.Categorie = Tx(35);
+    Jeu.Categorie = Tx(TexteTousLesJeux);
     ChargeListeJeux();
     if (!plateforme::DossierExiste(Etat.DossierProgramme + "bin\\" + Jeu.Categorie))
         Trace("Je peux pas ouvrir le repertoire par defaut");

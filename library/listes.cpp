@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int TexteAucuneLigneChoisie = 33;
+
 bool ListeValide(int liste) {
     if (liste >= 1 && liste <= NbListes) return true;
     Trace("Liste " + std::to_string(liste) + " inexistante");
@@ -65,7 +67,7 @@ void SupprimeElement(int liste) {
     TListe& l = Listes[liste];
     // Only a real line can be removed: line 0 never holds content and nothing lies past 899.
     if (l.Selection < 1 || l.Selection > LignesListeMax) {
-        AfficheMessage(2, 550, Tx(33));
+        AfficheMessage(2, 550, Tx(TexteAucuneLigneChoisie));
         return;
     }
     SupprimeLigne(liste, l.Selection);

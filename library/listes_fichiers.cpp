@@ -4,10 +4,13 @@
 #include "library/chargement.h"
 #include "library/dossiers.h"
 #include "library/listes.h"
+#include "library/textes.h"
 #include "model/table.h"
 #include "model/trace.h"
 
 namespace {
+
+constexpr int TexteDurees = 179;  // + duration option 1..4: "2 minutes" .. "Sans limite"
 
 void Dimensionne(int liste, int lignes, int largeur) {
     Listes[liste].Lignes = lignes;
@@ -21,13 +24,13 @@ bool DossiersPrets() { return Etat.DossiersUtilisateurPrets && !DossierUtilisate
 
 void ChargeListeJeux() {
     Listes[2].Largeur = 220;
-    if (Jeu.Categorie.empty()) Jeu.Categorie = Tx(35);
+    if (Jeu.Categorie.empty()) Jeu.Categorie = Tx(TexteTousLesJeux);
     const std::string dossier = Etat.DossierProgramme + "bin\\" + Jeu.Categorie;
     Trace("Initialisation de la liste de jeu :" + dossier);
     AjouteFichiers(dossier, "*.qdr", false, 2, true);
 
     Listes[10].Largeur = 105;
-    for (int i = 1; i <= 4; ++i) Listes[10].Items[static_cast<std::size_t>(i)] = Tx(179 + i);
+    for (int i = 1; i <= 4; ++i) Listes[10].Items[static_cast<std::size_t>(i)] = Tx(TexteDurees + i);
 }
 
 void ListeFonds() {

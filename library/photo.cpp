@@ -18,6 +18,15 @@
 
 namespace {
 
+constexpr int TexteChoisisImage = 179;
+constexpr int TexteDossierDepart = 66;
+constexpr int TexteImageIllisible = 87;
+constexpr int TexteTetePerso = 86;
+constexpr int TexteEnregistrementImpossible = 54;
+constexpr int TextePhotoAjoutee = 53;
+constexpr int TexteFondPerso = 85;
+constexpr int TexteFondAjoute = 55;
+
 constexpr int ModeTete = 1;
 constexpr int ModeFond = 2;
 constexpr int LargeurTete = 80;
@@ -108,7 +117,7 @@ void ImportePhoto(int mode) {
     Jeu.ModeImport = mode;
     plateforme::MinimiseFenetre();
     std::string chemin;
-    const auto resultat = plateforme::ChoisitImage(Tx(179), Tx(66), chemin);
+    const auto resultat = plateforme::ChoisitImage(Tx(TexteChoisisImage), Tx(TexteDossierDepart), chemin);
     plateforme::RestaureFenetre();
     switch (resultat) {
         case plateforme::ResultatDialogue::Choisi: AccepteFichierPhoto(chemin); break;
@@ -134,29 +143,29 @@ void AccepteFichierPhoto(const std::string& chemin) {
     if ((fin != ".BMP" && fin != ".JPG" && fin != ".PNG") || !plateforme::LitImage(chemin, image, erreur)) {
         Trace("Image illisible " + chemin + " " + erreur);
         // Said where the player is, on the player screen, not on the travel map's status line.
-        AfficheMessage(2, 550, Tx(87));
+        AfficheMessage(2, 550, Tx(TexteImageIllisible));
         return;
     }
     if (mode == ModeTete) {
         std::string nom;
-        const std::string cible = CheminLibre(u + "TETE\\", Tx(86) + " ", false, nom);
+        const std::string cible = CheminLibre(u + "TETE\\", Tx(TexteTetePerso) + " ", false, nom);
         if (plateforme::EcritBmp(cible, Redimensionne(image, LargeurTete, HauteurTete)))
             Trace("enregistre photo perso :" + cible);
         else
-            AfficheMessage(2, 550, Tx(54));
+            AfficheMessage(2, 550, Tx(TexteEnregistrementImpossible));
         AjouteLigne(ListeDesTetes, nom);
-        AfficheMessage(2, 550, Tx(53));
+        AfficheMessage(2, 550, Tx(TextePhotoAjoutee));
         ChargeTete(nom);
         Listes[ListeDesTetes].Selection = Listes[ListeDesTetes].Nombre;
     } else if (mode == ModeFond) {
         std::string nom;
-        const std::string cible = CheminLibre(u + "FONDS\\", Tx(85) + " ", true, nom);
+        const std::string cible = CheminLibre(u + "FONDS\\", Tx(TexteFondPerso) + " ", true, nom);
         // As large as the surface, so that it covers the table like the shipped backgrounds.
         if (!plateforme::EcritBmp(cible, Redimensionne(image, LargeurSurface, HauteurSurface))) {
-            AfficheMessage(2, 550, Tx(54));
+            AfficheMessage(2, 550, Tx(TexteEnregistrementImpossible));
             return;
         }
-        AfficheMessage(2, 550, Tx(55));
+        AfficheMessage(2, 550, Tx(TexteFondAjoute));
         ListeFonds();
     }
 }

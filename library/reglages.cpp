@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int TexteNomParDefaut = 65;
+
 constexpr int ListeDesFavoris = 3;
 constexpr int ListeDesScores = 5;
 constexpr int ListeDesTetes = 8;
@@ -59,8 +61,8 @@ void ChargeFavoris() {
     const std::string chemin = CheminReglages();
     const bool present = Etat.DossiersUtilisateurPrets && plateforme::FichierExiste(chemin);
     if (!present) {
-        ChargeTete(Tx(65));
-        Jeu.NomJoueur = Tx(65);
+        ChargeTete(Tx(TexteNomParDefaut));
+        Jeu.NomJoueur = Tx(TexteNomParDefaut);
         Jeu.Habillage = 2;
         Jeu.GrandesCartes = true;
         Jeu.EnvoiAutomatique = true;

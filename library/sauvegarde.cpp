@@ -10,6 +10,7 @@
 #include "library/listes.h"
 #include "library/remises.h"
 #include "library/statistiques.h"
+#include "library/textes.h"
 #include "model/codes_niveau.h"
 #include "model/niveau.h"
 #include "model/familles.h"
@@ -21,6 +22,11 @@
 #include "platform/fichiers.h"
 
 namespace {
+
+constexpr int TexteEnregistrementRefuse = 59;
+constexpr int TexteEnregistrementEchoue = 63;
+constexpr int TextePartieEnregistree = 61;
+constexpr int TextePartieChargee = 62;
 
 // The file is the records' own bytes, little-endian, one block after the other:
 //   stocks and places (TTableau, 6872) | TNiveau (28) | LimiteTemps, OptionDuree, CoupCourant,
@@ -159,7 +165,7 @@ void Refuse(const std::string& nom, const std::string& raison) {
 // The table keeps no rule of its level beyond the stored records: the optional ones are read
 // again from the game's own file, which every game has in the default category.
 std::string NiveauDuJeu(const std::string& nomPartie) {
-    return Etat.DossierProgramme + "BIN\\" + Tx(35) + "\\" + nomPartie + ".qdr";
+    return Etat.DossierProgramme + "BIN\\" + Tx(TexteTousLesJeux) + "\\" + nomPartie + ".qdr";
 }
 
 TReglesNiveau ReglesDuJeu(const std::string& nomPartie, const TNiveau& niveau) {
@@ -238,8 +244,9 @@ std::optional<TSauvegarde> LitSauvegarde(const std::vector<std::uint8_t>& octets
 }
 
 std::string NomSauvegarde() {
-    std::string nom = Jeu.NomJoueur + " " + plateforme::DateHeureTexte() + " " +
-                      (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours ? Tx(60) + " " : "") + Jeu.NomPartie;
+    const bool voyage = Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours;
+    std::string nom = Jeu.NomJoueur + " " + plateforme::DateHeureTexte() + " " + (voyage ? Tx(TexteVoyage) + " " : "") +
+                      Jeu.NomPartie;
     // "\" too: on this system it separates folders in every game path, like "/".
     std::replace_if(nom.begin(), nom.end(), [](char c) { return c == '/' || c == ':' || c == '\\'; }, '-');
     return nom;
@@ -250,11 +257,11 @@ void SauveJeu() {
     const bool surCarte = Etat.Voyage.CarteAffichee && !VolCarte.EnVol;
     if (!surCarte && (Jeu.PartieGagnee || Jeu.TempsDepasse || Jeu.ScoreEnregistre || Jeu.NomPartie.empty() ||
                       Jeu.DonneEnCours)) {
-        AfficheMessage(2, 550, Tx(59));
+        AfficheMessage(2, 550, Tx(TexteEnregistrementRefuse));
         return;
     }
     if (!Etat.DossiersUtilisateurPrets || DossierUtilisateur().empty()) {
-        AfficheMessage(2, 550, Tx(63));
+        AfficheMessage(2, 550, Tx(TexteEnregistrementEchoue));
         return;
     }
     // Names are made to the second: a second save within it gets a number rather than being
@@ -266,11 +273,11 @@ void SauveJeu() {
     const std::string chemin = CheminSauvegarde(nom);
     if (plateforme::FichierExiste(chemin) || !plateforme::EcritOctets(chemin, ImageSauvegarde())) {
         Trace("Impossible d'enregistrer " + chemin);
-        AfficheMessage(2, 550, Tx(63));
+        AfficheMessage(2, 550, Tx(TexteEnregistrementEchoue));
         return;
     }
     AjouteLigne(ListeDesSauvegardes, nom);
-    AfficheMessage(2, 550, Tx(61));
+    AfficheMessage(2, 550, Tx(TextePartieEnregistree));
 }
 
 void ChargeSauvegarde(const std::string& nom) {
@@ -297,7 +304,7 @@ void ChargeSauvegarde(const std::string& nom) {
     RemiseAZero();
     Etat.Voyage.CarteAffichee = 0;
     Etat.Voyage.PartieEnCours = 0;
-    Jeu.Categorie = Tx(35);
+    Jeu.Categorie = Tx(TexteTousLesJeux);
     Listes[ListeCategories].Selection = LigneDeTexte(ListeCategories, plateforme::MajusculesCp1252(Jeu.Categorie));
     Trace("chargement de sauvegarde : " + chemin);
 
@@ -335,7 +342,7 @@ void ChargeSauvegarde(const std::string& nom) {
         Etat.Donne.Niveau = NiveauDuJeu(Jeu.NomPartie);
     Etat.Donne.NomJeu = Jeu.NomPartie;
     CommenceSuiviDonne();
-    AfficheMessage(2, 550, Tx(62));
+    AfficheMessage(2, 550, Tx(TextePartieChargee));
     Etat.HorlogeActive = !Etat.Voyage.CarteAffichee;
     if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) ChargeFond(Etat.Voyage.CarteAffichee ? 51 : Etat.Voyage.Fond);
 }

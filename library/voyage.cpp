@@ -1,4 +1,5 @@
 // Travel mode: journeys across the country map, paying to enter cells and winning their games' prizes.
+#include "library/textes.h"
 #include "library/voyage.h"
 
 #include <algorithm>
@@ -22,6 +23,11 @@
 #include "platform/ini.h"
 
 namespace {
+
+constexpr int TextePaysCher = 64;
+constexpr int TexteVoyageCommence = 31;
+constexpr int TexteVousAvezPaye = 32;
+constexpr int TextePasAssezDArgent = 92;
 
 constexpr int EntreesPays = 113;
 constexpr int FondCarte = 51;
@@ -90,7 +96,7 @@ void Chargepays() {
 
 bool DebutVoyage(const std::string& nom) {
     // The pool is read first: without a game to draw, no journey starts and nothing changes.
-    const std::string dossier = Etat.DossierProgramme + "BIN\\" + Tx(35) + "\\";
+    const std::string dossier = Etat.DossierProgramme + "BIN\\" + Tx(TexteTousLesJeux) + "\\";
     const auto pool = plateforme::ListeDossier(dossier, "*.qdr");
     if (!pool || pool->empty()) {
         Trace("Aucun jeu pour le voyage dans " + dossier);
@@ -138,9 +144,9 @@ bool DebutVoyage(const std::string& nom) {
             cell.Prime = Hasard(150) + 10;
             const std::string& fichier = (*pool)[static_cast<std::size_t>(Hasard(tirage))];
             cell.Jeu = Chaine26(fichier.substr(0, fichier.size() - 4));
-            cell.Cout = Texte26(cell.Pays) == Tx(64) ? Hasard(200) + 40 : Hasard(100) + 10;
+            cell.Cout = Texte26(cell.Pays) == Tx(TextePaysCher) ? Hasard(200) + 40 : Hasard(100) + 10;
         }
-    AfficheMessage(2, 535, Tx(31));
+    AfficheMessage(2, 535, Tx(TexteVoyageCommence));
     return true;
 }
 
@@ -151,7 +157,7 @@ void ArriveeVoyageur() {
     v.CaseY = v.CibleY;
     const int cout = Case(v.CaseX, v.CaseY).Cout;
     v.Argent -= cout;
-    Jeu.TexteStatut = Tx(32) + " ";
+    Jeu.TexteStatut = Tx(TexteVousAvezPaye) + " ";
     AjouteSomme(Jeu.TexteStatut, cout);
     LanceEtape();
 }
@@ -162,7 +168,7 @@ void DeplaceVoyageur() {
     v.DeplacementDemande = 0;
     if (!Voisine(v.CibleX, v.CibleY)) return;
     if (Case(v.CibleX, v.CibleY).Cout > v.Argent) {
-        AfficheMessage(50, 540, Tx(92));
+        AfficheMessage(50, 540, Tx(TextePasAssezDArgent));
         return;
     }
     JoueSon(SonDeplacement);
@@ -178,7 +184,7 @@ void LanceEtape() {
     v.PartieEnCours = 1;
     const std::string jeu = Texte26(Case(v.CaseX, v.CaseY).Jeu);
     Jeu.NomPartie = jeu;
-    Jeu.Categorie = Tx(35);
+    Jeu.Categorie = Tx(TexteTousLesJeux);
     // A cell's game comes from a saved journey too: it must stay a file of its folder.
     if (!NomSansDossier(jeu) || !PartieChoisieDepart(Etat.DossierProgramme + "BIN\\" + Jeu.Categorie + "\\" + jeu + ".qdr")) {
         Trace("Jeu du voyage impossible : " + jeu);

@@ -23,6 +23,9 @@
 
 namespace {
 
+constexpr int TexteDonnePerdue = 264;
+constexpr int TexteAucunCoup = 52;
+
 bool (*jugeDonnePerdue)() = nullptr;
 
 // Each search resumes right after the last hint: only the source of that hint skips the
@@ -220,7 +223,7 @@ void Conseil() {
     TEtatConseil& c = EtatConseil;
     // Asked at the first press only: the presses that follow walk through the moves as before.
     if (!c.ConseilVisible && jugeDonnePerdue && !Jeu.NomPartie.empty() && !Jeu.PartieGagnee && jugeDonnePerdue()) {
-        AfficheMessage(2, 550, Tx(264));
+        AfficheMessage(2, 550, Tx(TexteDonnePerdue));
         return;
     }
     // L'Horloge has a single move: the hint points at the pile to turn and says so; the next press
@@ -267,7 +270,7 @@ void Conseil() {
             AfficheMessage(2, 550, Tx(TexteResserre));
             return;
         }
-    AfficheMessage(2, 550, Tx(52));
+    AfficheMessage(2, 550, Tx(TexteAucunCoup));
 }
 
 void ExpireConseil() {

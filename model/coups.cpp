@@ -20,6 +20,7 @@
 #include "model/talon_unique.h"
 #include "model/talons.h"
 #include "model/trace.h"
+#include "model/verifie_coup.h"
 #include "model/vol.h"
 
 namespace {
@@ -99,15 +100,15 @@ void ClicTable(int bouton) {
             Jeu.ModeClic = ModeClicDroit;
             const int p = Pointeur.Place;
             if (PlaceValide(p) && NombreCartes(Emplacements[p].Cartes) >= 1 && !Jeuautomatique(p, 0))
-                AfficheMessage(2, 550, Tx(23));
+                AfficheMessage(2, 550, Tx(TexteAucunePlace));
             const int w = SabotPresse(Pointeur.PileRetournee);
             if (SabotValide(w) && NombreCartes(Sabots[w].CartesRetournees) >= 1 && !Jeuautomatique(0, w))
-                AfficheMessage(2, 550, Tx(23));
+                AfficheMessage(2, 550, Tx(TexteAucunePlace));
         }
     }
     if (FamilleAChoix(famille)) {
         if (Pointeur.Sabot >= 1) {
-            AfficheMessage(2, 550, Tx(90));
+            AfficheMessage(2, 550, Tx(TexteChoixSansTalon));
             return;
         }
         ClicFamille();

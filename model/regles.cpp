@@ -133,7 +133,7 @@ bool AccepteCarte(int destination, TCarte carte) {
         for (int j = 1; j < std::min(n, CartesParPileMax); ++j) {
             const TCarte dessus = CartePaquet(j), dessous = CartePaquet(j + 1);
             if (dessous != 0 && EstRouge(dessus) == EstRouge(dessous)) {
-                MessageRegle(5);
+                MessageRegle(TexteAlterne);
                 return false;
             }
         }
@@ -157,25 +157,26 @@ bool AccepteCarte(int destination, TCarte carte) {
     const int capacite = std::min(+d.CartesMax, CartesParPileMax);
     const int m = NombreCartes(d.Cartes);
     if ((n <= 0 && m >= capacite) || (n >= 1 && m + n > capacite)) {
-        MessageRegle(22);
+        MessageRegle(TextePlacePleine);
         return false;
     }
 
     if (m == 0 && !d.Visible) return false;
 
-    const int textePreums = (Niveau.CartesTypes == CartesJeu1a13 && P > 10) ? P + 163 : P + 7;
+    const int textePreums =
+        (Niveau.CartesTypes == CartesJeu1a13 && P > 10) ? TexteRefusPremiereChiffre + P : TexteRefusPremiere + P;
     const Regle regles[] = {
-        {R < RecoisAlterne, RecoisUneCouleur(R) && CouleurCarte(carte) == R, R},
-        {R == RecoisAlterne, T == 0 || EstRouge(carte) != EstRouge(T), 5},
-        {M == ModeMontant, T == 0 || RangSuivant(T, carte, boucle, pas), 6},
-        {M == ModeDescendant, T == 0 || RangSuivant(carte, T, boucle, pas), 7},
+        {R < RecoisAlterne, RecoisUneCouleur(R) && CouleurCarte(carte) == R, TexteSeuleCouleur + R},
+        {R == RecoisAlterne, T == 0 || EstRouge(carte) != EstRouge(T), TexteAlterne},
+        {M == ModeMontant, T == 0 || RangSuivant(T, carte, boucle, pas), TexteMonte},
+        {M == ModeDescendant, T == 0 || RangSuivant(carte, T, boucle, pas), TexteDescend},
         {M == ModeVoisin, T == 0 || RangSuivant(T, carte, boucle) || RangSuivant(carte, T, boucle), TexteVoisine},
         {suiteComplete, SuiteCompleteEnMain(n), TexteSuiteComplete},
         {defausseBasse, n == 1 && PlusHauteVisible(carte), TexteDefausseBasse},
         {remplie && m == 0, RemplissageAccepte(destination), TexteRempliePar},
         {duTalon, !PlaceValide(Coup.Source), TexteDuTalon},
         {P > 0, T != 0 || ValeurCarte(carte) == P, textePreums},
-        {R == RecoisMemeCouleur, T == 0 || CouleurCarte(carte) == CouleurCarte(T), 21},
+        {R == RecoisMemeCouleur, T == 0 || CouleurCarte(carte) == CouleurCarte(T), TexteCacheeOuCouleur},
         {R == RecoisMemeTeinte, T == 0 || CouleurConvient(R, T, carte), TexteMemeTeinte},
         {R == RecoisAutreCouleur, T == 0 || CouleurConvient(R, T, carte), TexteAutreCouleur},
     };
@@ -281,13 +282,13 @@ bool ComptageValide(int p, int nbPris) {
     const int d = n - nbPris;
     if (d < 0 || d > 52) {
         Trace("probleme dans le comptage avant transfert");
-        MessageRegle(21);
+        MessageRegle(TexteCacheeOuCouleur);
         return false;
     }
     // Every lifted card must be face up, not only the touched one: alternate deals leave face-down
     // cards inside ordered runs.
     if (PaquetVisible(p, nbPris) || (nbPris == 0 && e.Visibilite(d + 1))) return true;
-    MessageRegle(21);
+    MessageRegle(TexteCacheeOuCouleur);
     return false;
 }
 

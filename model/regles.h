@@ -2,6 +2,15 @@
 #pragma once
 #include "model/carte.h"
 
+// Refusals of the place's own fields.
+constexpr int TexteSeuleCouleur = 0;  // + Recois 1..4: "Cette place n'accepte que les Carreaux" ..
+constexpr int TexteAlterne = 5;
+constexpr int TexteMonte = 6;
+constexpr int TexteDescend = 7;
+constexpr int TexteRefusPremiere = 7;  // + Preums 1..13: "Il faut commencer par un As" .. "un Roi"
+constexpr int TexteRefusPremiereChiffre = 163;  // + Preums 11..13 on numbered cards: "un 11" .. "un 13"
+constexpr int TexteCacheeOuCouleur = 21;
+constexpr int TextePlacePleine = 22;
 // Refusal of a run longer than the empty places let the player move in a free-cell game.
 constexpr int TexteTropDeCartes = 214;
 // Refusals of the optional level rules.

@@ -15,6 +15,9 @@
 
 namespace {
 
+constexpr int TexteBravo = 36;
+constexpr int TexteMotPoints = 38;
+
 // Built by appending: GCC 12 warns (-Wrestrict) on "literal" + std::string in optimised builds.
 std::string DeuxChiffres(int v) { return std::string(v < 10 ? "0" : "").append(std::to_string(v)); }
 
@@ -175,7 +178,7 @@ void CalculeScore() {
     if (textePoints.size() < LargeurPoints) ligne.append(LargeurPoints - textePoints.size(), '.');
     ligne += textePoints + LibelleDuree(Jeu.LimiteTemps);
 
-    AfficheMessage(2, 550, Tx(36) + " " + t.Texte + " " + textePoints + " " + Tx(38));
+    AfficheMessage(2, 550, Tx(TexteBravo) + " " + t.Texte + " " + textePoints + " " + Tx(TexteMotPoints));
 
     TListe& scores = Listes[5];
     for (int i = LignesListeMax; i >= 2; --i)

@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int TexteBourse = 28;
+
 constexpr int ImageVoyageur = 42;
 
 }  // namespace
@@ -25,7 +27,7 @@ bool DessineCarteVoyage() {
     DessineFond();
     // Kept from frame to frame: once long enough it is refilled without allocating.
     static std::string bourse;
-    bourse = Tx(28);
+    bourse = Tx(TexteBourse);
     bourse += ' ';
     AjouteSomme(bourse, v.Argent);
     EcritTexte(620, 580 + DescenteBandeBas, couleurs::Jaune, bourse);

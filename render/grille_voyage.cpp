@@ -13,6 +13,10 @@
 
 namespace {
 
+constexpr int TexteEntree = 26;
+constexpr int TexteJeu = 29;
+constexpr int TexteGain = 30;
+
 std::string_view Texte(const TChaine26& c) {
     const std::size_t n = c.Longueur > sizeof c.Texte ? sizeof c.Texte : c.Longueur;
     return {c.Texte, n};
@@ -25,15 +29,15 @@ void DecritCase(const TCaseVoyage& cell) {
     s += Texte(cell.Pays);
     s += ' ';
     if (s.size() > 27) s.resize(27);
-    s += Tx(26);
+    s += Tx(TexteEntree);
     s += ' ';
     AjouteSomme(s, cell.Cout);
     s += "  ";
-    s += Tx(29);
+    s += Tx(TexteJeu);
     s += ' ';
     s += Texte(cell.Jeu);
     s += ' ';
-    s += Tx(30);
+    s += Tx(TexteGain);
     s += ' ';
     AjouteSomme(s, cell.Prime);
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "library/collections.h"
+#include "library/textes.h"
 #include "model/historique.h"
 #include "model/sens.h"
 #include "model/table.h"
@@ -15,6 +16,8 @@
 #include "render/widgets.h"
 
 namespace {
+
+constexpr int TexteCoups = 67;
 
 constexpr int ListeDurees = 10;
 
@@ -68,7 +71,7 @@ void AfficheTete(int x, int y, int h) {
 void DessineLigneStatut() {
     if (!plateforme::SurfacePrete() || Jeu.NomPartie.empty()) return;
     const bool etapeVoyage = Etat.Voyage.PartieEnCours != 0;
-    if (etapeVoyage) EcritTexte(40, 565 + DescenteBandeBas, couleurs::Jaune, Tx(60));
+    if (etapeVoyage) EcritTexte(40, 565 + DescenteBandeBas, couleurs::Jaune, Tx(TexteVoyage));
 
     // The line is drawn in three texts, so that each second of the clock renders and redraws only
     // the clock's own few pixels. Reused from frame to frame: once they have grown, building
@@ -83,13 +86,13 @@ void DessineLigneStatut() {
     fin += ' ';
     if (!etapeVoyage) fin += TexteDuree();  // a journey step has no duration of its own
     fin += ' ';
-    fin += Tx(67);
+    fin += Tx(TexteCoups);
     fin += "  ";
     fin += Decimal(chiffres, CoupsJoues());
     // The deal's number, to be typed back on the deal screen or after --donne.
     if (Etat.Donne.Connu) {
         fin += "  ";
-        fin += Tx(242);
+        fin += Tx(TexteDonneNumero);
         fin += ' ';
         fin += Decimal(chiffres, Etat.Donne.Numero);
     }

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int TexteVoyages = 34;
+
 constexpr int TailleSystem = 11;
 constexpr std::uint32_t DureeMessage = 1500;
 
@@ -25,7 +27,9 @@ void EcritTexteVue(int x, int y, plateforme::Couleur c, std::string_view texte) 
 }
 
 // The travel category keeps a folder name that sorts first; players see its real name.
-std::string_view TexteMontre(std::string_view texte) { return texte == "AAAVOYAGE" ? std::string_view(Tx(34)) : texte; }
+std::string_view TexteMontre(std::string_view texte) {
+    return texte == "AAAVOYAGE" ? std::string_view(Tx(TexteVoyages)) : texte;
+}
 
 int AvanceTexteVue(std::string_view texte) {
     return plateforme::LargeurTexte(plateforme::Police::System, TailleSystem, false, texte);

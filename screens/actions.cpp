@@ -9,6 +9,7 @@
 #include "library/outils_chargement.h"
 #include "library/partie.h"
 #include "library/remises.h"
+#include "library/textes.h"
 #include "library/voyage.h"
 #include "model/historique.h"
 #include "model/message.h"
@@ -22,6 +23,8 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteDonneInvalide = 245;
 
 constexpr int ListeCategories = 1;
 constexpr int ListeJeux = 2;
@@ -110,7 +113,7 @@ void JoueFavori() {
         Trace("Favori invalide : " + nom);
         return;
     }
-    LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(35) + "\\" + nom + ".qdr", nom);
+    LanceJeu(Etat.DossierProgramme + "bin\\" + Tx(TexteTousLesJeux) + "\\" + nom + ".qdr", nom);
 }
 
 // What the statistics screen shows, in the log, for whoever follows the game without seeing it.
@@ -161,7 +164,7 @@ bool LanceDonneNumero(std::uint32_t numero) {
     const std::string chemin = Etat.Donne.Niveau;
     const std::string nom = Etat.Donne.NomJeu;
     if (chemin.empty() || nom.empty() || Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
-        AfficheMessage(2, 550, Tx(246));
+        AfficheMessage(2, 550, Tx(TexteAucuneDonneARejouer));
         return false;
     }
     Jeu.EcranCourant = AucunEcran;
@@ -174,7 +177,7 @@ bool LanceDonneNumero(std::uint32_t numero) {
 
 void RejoueDonne() {
     if (!Etat.Donne.Connu) {
-        AfficheMessage(2, 550, Tx(246));
+        AfficheMessage(2, 550, Tx(TexteAucuneDonneARejouer));
         return;
     }
     LanceDonneNumero(Etat.Donne.Numero);
@@ -185,7 +188,7 @@ void JoueDonneSaisie() {
     const std::string& s = Etat.Donne.Saisie;
     const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), numero);
     if (s.empty() || ec != std::errc{} || fin != s.data() + s.size()) {
-        AfficheMessage(2, 550, Tx(245));
+        AfficheMessage(2, 550, Tx(TexteDonneInvalide));
         return;
     }
     LanceDonneNumero(numero);

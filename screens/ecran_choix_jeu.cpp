@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr int TexteTitre = 68;
+
 constexpr int ListeCategories = 1;
 constexpr int ListeJeux = 2;
 constexpr int ListeDurees = 10;
@@ -17,7 +19,7 @@ bool Choisi(int a) { return Listes[a].Selection > 0 && !ElementChoisi(a).empty()
 }  // namespace
 
 void DessineEcranChoixJeu() {
-    CadreEcran(Tx(68));
+    CadreEcran(Tx(TexteTitre));
     if (ListeChoix(ListeCategories, 140, 150)) {
         Jeu.Categorie = ElementChoisi(ListeCategories);
         Listes[ListeJeux].Decalage = 0;

@@ -7,6 +7,8 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteTitre = 77;
 constexpr int ListeDescription = 6;
 constexpr int ListeAide = 11;
 }
@@ -14,7 +16,7 @@ constexpr int ListeAide = 11;
 void DessineEcranDescription() {
     // Reused from frame to frame: once it has grown, the title costs no allocation.
     static std::string titre;
-    titre.assign(Tx(77));
+    titre.assign(Tx(TexteTitre));
     titre += ' ';
     titre += Jeu.NomPartie;
     CadreEcran(titre);

@@ -6,12 +6,15 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteTitre = 69;
+constexpr int TexteVosFavoris = 39;
 constexpr int ListeFavoris = 3;
 }
 
 void DessineEcranFavoris() {
-    CadreEcran(Tx(69));
-    EcritTexte(200, 170, couleurs::Jaune, Tx(39));
+    CadreEcran(Tx(TexteTitre));
+    EcritTexte(200, 170, couleurs::Jaune, Tx(TexteVosFavoris));
     ListeChoix(ListeFavoris, 200, 180);
     BoutonsDefilement(ListeFavoris, 140, 178, 140, 385);
     if (Listes[ListeFavoris].Selection > 0) {

@@ -9,14 +9,23 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteTitre = 70;
+constexpr int TexteFondDeTable = 71;
+constexpr int TexteDosDesCartes = 72;
+constexpr int TexteSons = 73;
+constexpr int TexteMusique = 74;
+constexpr int TexteJeuAutomatique = 75;
+constexpr int TexteDonnesGagnables = 261;
+constexpr int TexteGrandesCartes = 265;
 constexpr int ListeDesFonds = 4;
 constexpr int ListeDesDos = 7;
 constexpr int TexteEnvoiAutomatique = 282;
 }
 
 void DessineEcranOptions() {
-    CadreEcran(Tx(70));
-    EcritTexte(200, 190, couleurs::Jaune, Tx(71));
+    CadreEcran(Tx(TexteTitre));
+    EcritTexte(200, 190, couleurs::Jaune, Tx(TexteFondDeTable));
     const int fondAvant = Listes[ListeDesFonds].Selection;
     if (ListeChoix(ListeDesFonds, 200, 200)) {
         // The travel map keeps its own background.
@@ -27,7 +36,7 @@ void DessineEcranOptions() {
             ChargeFond(Jeu.NumeroFond);
         }
     }
-    EcritTexte(410, 190, couleurs::Jaune, Tx(72));
+    EcritTexte(410, 190, couleurs::Jaune, Tx(TexteDosDesCartes));
     if (ListeChoix(ListeDesDos, 410, 200)) {
         Jeu.NumeroDos = Listes[ListeDesDos].Selection;
         ChargeDos(Jeu.NumeroDos);
@@ -35,11 +44,11 @@ void DessineEcranOptions() {
     BoutonsDefilement(ListeDesFonds, 140, 180, 140, 280);
     BoutonsDefilement(ListeDesDos, 350, 180, 350, 280);
     AfficheDos(570, 220);
-    CaseACocher(1, 160, 440, Tx(73));
-    CaseACocher(2, 160, 415, Tx(74));
-    CaseACocher(3, 160, 390, Tx(75));
-    CaseACocher(4, 160, 365, Tx(261));
-    CaseACocher(5, 160, 340, Tx(265));
+    CaseACocher(1, 160, 440, Tx(TexteSons));
+    CaseACocher(2, 160, 415, Tx(TexteMusique));
+    CaseACocher(3, 160, 390, Tx(TexteJeuAutomatique));
+    CaseACocher(4, 160, 365, Tx(TexteDonnesGagnables));
+    CaseACocher(5, 160, 340, Tx(TexteGrandesCartes));
     CaseACocher(6, 330, 340, Tx(TexteEnvoiAutomatique));
     if (Bouton(600, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(33);
 }

@@ -8,12 +8,14 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteVraimentQuitter = 84;
 const std::string QuestionAbandonner = "Abandonner la partie en cours ?";
 }  // namespace
 
 void DessineEcranQuitter() {
     AfficheImageInterface(250, 187, 41);
-    EcritTexte(270, 277, couleurs::Jaune, QuestionAbandon() ? QuestionAbandonner : Tx(84));
+    EcritTexte(270, 277, couleurs::Jaune, QuestionAbandon() ? QuestionAbandonner : Tx(TexteVraimentQuitter));
     if (Bouton(290, 327, 13, "Oui")) ActionEcran(101);
     if (Bouton(450, 327, 15, "Non (\xC9" "chap)")) ActionEcran(102);
 }

@@ -12,18 +12,21 @@
 
 namespace {
 
+constexpr int TexteTitre = 83;
+constexpr int TexteSauvegardeSupprimee = 58;
+
 constexpr int ListeSauvegardes = 9;
 
 }  // namespace
 
 void DessineEcranSauvegardes() {
-    CadreEcran(Tx(83));
+    CadreEcran(Tx(TexteTitre));
     ListeChoix(ListeSauvegardes, 200, 180);
     BoutonsDefilement(ListeSauvegardes, 140, 180, 140, 330);
     if (Listes[ListeSauvegardes].Selection > 0) {
         // A file that cannot be deleted keeps its line.
         if (Bouton(450, 410, 43, "Supprimer cette partie") && SupprimeFichierUtilisateur("SAVE", ElementChoisi(ListeSauvegardes), ".sav")) {
-            AfficheMessage(2, 550, Tx(58));
+            AfficheMessage(2, 550, Tx(TexteSauvegardeSupprimee));
             SupprimeElement(ListeSauvegardes);
         }
         if (Bouton(510, 410, 31, "Charger cette partie")) {

@@ -6,11 +6,13 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteTitre = 76;
 constexpr int ListeScores = 5;
 }
 
 void DessineEcranScores() {
-    CadreEcran(Tx(76));
+    CadreEcran(Tx(TexteTitre));
     ListeChoix(ListeScores, 210, 170);
     BoutonsDefilement(ListeScores, 140, 170, 140, 370);
     if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(33);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "library/statistiques.h"
+#include "library/textes.h"
 #include "model/message.h"
 #include "model/nombres.h"
 #include "model/table.h"
@@ -17,6 +18,13 @@
 #include "screens/ecrans_internes.h"
 
 namespace {
+
+constexpr int TexteTitre = 247;
+constexpr int TexteEnsemble = 249;
+constexpr int TexteResultatsParJeu = 260;
+constexpr int TexteStatistiquesRemises = 259;
+constexpr int TexteAucuneDonneJouee = 258;
+constexpr int TexteLibelles = 250;  // + rank 0..7, from "Donnes jou\xE9" "es" to "Derni\xE8" "re partie"
 
 constexpr int ImageRemiseAZero = 47;
 constexpr int ImageFermer = 7;
@@ -89,7 +97,7 @@ void Graphique() {
             std::swap(rangs[static_cast<std::size_t>(k)], rangs[static_cast<std::size_t>(k - 1)]);
     }
     if (n == 0) {
-        EcritTexte(XGraphique, YBasGraphique - 30, couleurs::Blanc, Tx(258));
+        EcritTexte(XGraphique, YBasGraphique - 30, couleurs::Blanc, Tx(TexteAucuneDonneJouee));
         return;
     }
     const int plusJouees = jeux[static_cast<std::size_t>(rangs[0])].second.Jouees;
@@ -106,16 +114,16 @@ void Graphique() {
 }  // namespace
 
 void DessineEcranStatistiques() {
-    CadreEcran(Tx(247));
+    CadreEcran(Tx(TexteTitre));
     const TStatJeu* duJeu = StatJeu(Etat.Statistiques, Etat.Donne.NomJeu);
     static std::string texte;
     if (!Etat.Donne.NomJeu.empty()) {
         EcritTexteAjuste(XJeu, YPremiereLigne - Interligne, couleurs::Jaune, Etat.Donne.NomJeu, LargeurJeu);
     }
-    EcritTexte(XEnsemble, YPremiereLigne - Interligne, couleurs::Jaune, Tx(249));
+    EcritTexte(XEnsemble, YPremiereLigne - Interligne, couleurs::Jaune, Tx(TexteEnsemble));
     for (int rang = 0; rang < 8; ++rang) {
         const int y = YPremiereLigne + rang * Interligne;
-        EcritTexte(XLibelle, y, couleurs::Jaune, Tx(250 + rang));
+        EcritTexte(XLibelle, y, couleurs::Jaune, Tx(TexteLibelles + rang));
         if (duJeu) {
             Valeur(texte, *duJeu, rang);
             EcritTexteAjuste(XJeu, y, couleurs::Blanc, texte, LargeurJeu);
@@ -123,12 +131,12 @@ void DessineEcranStatistiques() {
         Valeur(texte, Etat.Statistiques.Ensemble, rang);
         EcritTexteAjuste(XEnsemble, y, couleurs::Blanc, texte, LargeurEnsemble);
     }
-    EcritTexte(XLibelle, YBasGraphique - HauteurGraphique - 20, couleurs::Jaune, Tx(260));
+    EcritTexte(XLibelle, YBasGraphique - HauteurGraphique - 20, couleurs::Jaune, Tx(TexteResultatsParJeu));
     Graphique();
-    if (Etat.StatistiquesRefusees) EcritTexte(XLibelle, 415, couleurs::Rouge, Tx(248));
+    if (Etat.StatistiquesRefusees) EcritTexte(XLibelle, 415, couleurs::Rouge, Tx(TexteStatistiquesEndommagees));
     if (duJeu && Bouton(510, 410, ImageRemiseAZero, "Remettre \xE0 z\xE9ro les statistiques de ce jeu")) {
         RemetAZeroStatistiquesJeu(Etat.Donne.NomJeu);
-        AfficheMessage(2, 550, Tx(259));
+        AfficheMessage(2, 550, Tx(TexteStatistiquesRemises));
     }
     if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(33);
 }
