@@ -275,8 +275,8 @@ void ToucheDeJeu(int code, unsigned modificateurs, bool saisie) {
     }
     if (ctrl && code == ToucheZ) return BoutonDeLaBarre(RangBarre::Annuler);
     if (ctrl && code == ToucheY) return BoutonDeLaBarre(RangBarre::Refaire);
-    if (ctrl && code == ToucheQ) return ActionEcran(EcranQuitter);
-    if (code == F1) return ActionEcran(EcranAide);
+    if (ctrl && code == ToucheQ) return ActionEcran(ActionQuitter);
+    if (code == F1) return ActionEcran(ActionAide);
     if (saisie || !seule) return;
     switch (code) {
         case Espace: Appuie(); break;

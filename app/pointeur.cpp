@@ -134,7 +134,7 @@ void DXMouseMove(int x, int y) {
     if (VolCarte.EnVol) return;
     Pointeur.X = x;
     Pointeur.Y = y;
-    if (Jeu.EcranCourant > 0) return;
+    if (Jeu.EcranCourant != AucunEcran) return;
     Survole();
 }
 
@@ -150,7 +150,7 @@ void DXMouseDown(int bouton) {
     }
     // The open screen or the toolbar acts on the press at its next pass (the widgets read the
     // click state). The toolbar is tested at the press itself, not as the last frame saw it.
-    if (Jeu.EcranCourant > 0 || SurBarreOutils()) {
+    if (Jeu.EcranCourant != AucunEcran || SurBarreOutils()) {
         Jeu.ModeClic = ModeClicGauche;
         Etat.EtatClic = 1;
         Jeu.TickAppui = plateforme::MaintenantMs();
@@ -168,7 +168,7 @@ void DXMouseDown(int bouton) {
 }
 
 bool DXDoubleClic(int x, int y) {
-    if (Jeu.EcranCourant > 0 || Etat.Voyage.CarteAffichee || Jeu.DonneEnCours || !FamilleAPlaces(Niveau.Famille))
+    if (Jeu.EcranCourant != AucunEcran || Etat.Voyage.CarteAffichee || Jeu.DonneEnCours || !FamilleAPlaces(Niveau.Famille))
         return false;
     // The first click put its card back with a short flight, which may still be showing it.
     if (VolCarte.EnVol) {
@@ -183,7 +183,7 @@ bool DXDoubleClic(int x, int y) {
 void DXMouseUp(int /*bouton*/) {
     if (Jeu.DonneEnCours || VolCarte.EnVol) return;
     // A held scroll button repeats until the release; any other press was one action.
-    if (Jeu.EcranCourant > 0) {
+    if (Jeu.EcranCourant != AucunEcran) {
         if (Etat.DefilementDemande) {
             Jeu.ModeClic = ModeClicAucun;
             Etat.EtatClic = 0;

@@ -130,7 +130,7 @@ bool DebutVoyage(const std::string& nom) {
     if (!trouve && v.Argent == 0) Trace("PAs de voyage");
     v.CaseX = v.DepartX;
     v.CaseY = v.DepartY;
-    Jeu.EcranCourant = 0;
+    Jeu.EcranCourant = AucunEcran;
     ChargeFond(FondCarte);
     VideListe(6);
     Trace("voyage : " + nom);
@@ -206,7 +206,7 @@ void FinEtape() {
     Trace("passage par voyage continue");
     const int m = std::min({CoutVoisine(v.CaseX - 1, v.CaseY), CoutVoisine(v.CaseX + 1, v.CaseY),
                             CoutVoisine(v.CaseX, v.CaseY - 1), CoutVoisine(v.CaseX, v.CaseY + 1)});
-    Jeu.EcranCourant = 0;
+    Jeu.EcranCourant = AucunEcran;
     if (v.Argent < m) {
         v.SansArgent = 1;
     } else if (v.CaseX != v.DestinationX || v.CaseY != v.DestinationY) {

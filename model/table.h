@@ -238,6 +238,22 @@ struct TListe {
 };
 constexpr int LignesListeMax = 899;
 
+// The in-game screen shown over the table (Jeu.EcranCourant).
+enum Ecran : int {
+    AucunEcran = 0,
+    EcranChoixJeu = 1,
+    EcranFavoris = 2,
+    EcranOptions = 3,
+    EcranScores = 4,
+    EcranDescription = 5,
+    EcranJoueur = 6,
+    EcranSauvegardes = 7,
+    EcranDonne = 8,
+    EcranStatistiques = 9,
+    EcranAide = 10,
+    EcranQuitter = 100,
+};
+
 // The game record: settings, per-game flags and counters, current screen, game name, texts.
 // TJeu.ModeClic: the press being handled. A right press sends a card home, and a rule that
 // refuses it shows no text (so do the probes of the tools and tests).
@@ -261,7 +277,7 @@ struct TJeu {
     std::int32_t NumeroDos = 0;
     std::int32_t NumeroFond = 0;
     std::int32_t ModeClic = 0;
-    std::int32_t EcranCourant = 0;
+    std::int32_t EcranCourant = AucunEcran;
     std::string NomPartie;
     std::string TexteStatut;
     std::int16_t FormeCurseur = 0;  // 0 arrow, -21 hand

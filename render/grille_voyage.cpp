@@ -82,7 +82,7 @@ void DessineGrilleVoyage() {
                 plateforme::DessineRectangle(x1, y1, x2, y2, stylo);
 
             if (!voisine) continue;
-            if (Jeu.EcranCourant == 0 && x1 <= Pointeur.X && Pointeur.X <= x2 && y1 <= Pointeur.Y && Pointeur.Y <= y2) {
+            if (Jeu.EcranCourant == AucunEcran && x1 <= Pointeur.X && Pointeur.X <= x2 && y1 <= Pointeur.Y && Pointeur.Y <= y2) {
                 v.CibleX = c;
                 v.CibleY = r;
                 stylo = couleurs::Rouge;

@@ -34,7 +34,7 @@ const std::string CategorieVoyage = "AAAVOYAGE";
 
 // The next screen of a toolbar button: with a screen open the press only closes it.
 void BasculeEcran(int ecran) {
-    if (Jeu.EcranCourant > 0) {
+    if (Jeu.EcranCourant != AucunEcran) {
         Jeu.EcranCourant = AucunEcran;
         return;
     }
@@ -53,7 +53,7 @@ void EnregistreVictoireEnAttente() {
 }
 
 void OuvreChoixJeu() {
-    if (Jeu.EcranCourant > 0) {
+    if (Jeu.EcranCourant != AucunEcran) {
         Jeu.EcranCourant = AucunEcran;
         return;
     }
@@ -212,36 +212,36 @@ void ApresConfirmation(std::function<void()> action) {
 
 void QuitteApresConfirmation() { ApresConfirmation(Quitte); }
 
-void ActionEcran(int code) {
+void ActionEcran(Action code) {
     switch (code) {
-        case 1: OuvreChoixJeu(); break;
-        case 2:
-        case 3:
-        case 4:
-        case 5:
-        case 6:
-        case 7:
-        case 8: BasculeEcran(code); break;
-        case 9:
+        case ActionChoixJeu: OuvreChoixJeu(); break;
+        case ActionFavoris:
+        case ActionOptions:
+        case ActionScores:
+        case ActionDescription:
+        case ActionJoueur:
+        case ActionSauvegardes:
+        case ActionDonne: BasculeEcran(code); break;
+        case ActionStatistiques:
             BasculeEcran(code);
             if (Jeu.EcranCourant == EcranStatistiques) TraceStatistiques();
             break;
         // The help opens over whatever screen is open, and closes as the others do.
-        case 10:
+        case ActionAide:
             Jeu.EcranCourant = Jeu.EcranCourant == EcranAide ? AucunEcran : EcranAide;
             if (Jeu.EcranCourant == EcranAide) Trace("Ouverture de l'aide");
             break;
-        case 13: AjouteFavori(); break;
-        case 17: ApresConfirmation(JoueJeuChoisi); break;
-        case 23: SupprimeElement(ListeFavoris); break;
-        case 24: ApresConfirmation(JoueFavori); break;
-        case 33: Jeu.EcranCourant = AucunEcran; break;
-        case 102:
+        case ActionAjouteFavori: AjouteFavori(); break;
+        case ActionJoueJeuChoisi: ApresConfirmation(JoueJeuChoisi); break;
+        case ActionRetireFavori: SupprimeElement(ListeFavoris); break;
+        case ActionJoueFavori: ApresConfirmation(JoueFavori); break;
+        case ActionFerme: Jeu.EcranCourant = AucunEcran; break;
+        case ActionNon:
             apresOui = nullptr;
             Jeu.EcranCourant = AucunEcran;
             break;
-        case 100: OuvreQuitter(); break;
-        case 101: Confirme(); break;
+        case ActionQuitter: OuvreQuitter(); break;
+        case ActionOui: Confirme(); break;
         default: Trace("Action d'\xE9" "cran inconnue : " + std::to_string(code)); break;
     }
 }

@@ -27,21 +27,21 @@ struct BoutonBarre {
 
 constexpr int YBarre = 5;
 constexpr BoutonBarre Barre[] = {
-    {15, 54, [] { ActionEcran(EcranJoueur); }, "Joueur"},
-    {80, 1, [] { ActionEcran(EcranChoixJeu); }, "Choix du jeu (N)"},
-    {145, 19, [] { ActionEcran(EcranFavoris); }, "Favoris"},
-    {210, 31, [] { ActionEcran(EcranSauvegardes); }, "Parties enregistr\xE9" "es"},
+    {15, 54, [] { ActionEcran(ActionJoueur); }, "Joueur"},
+    {80, 1, [] { ActionEcran(ActionChoixJeu); }, "Choix du jeu (N)"},
+    {145, 19, [] { ActionEcran(ActionFavoris); }, "Favoris"},
+    {210, 31, [] { ActionEcran(ActionSauvegardes); }, "Parties enregistr\xE9" "es"},
     {275, 33, SauveJeu, "Enregistrer la partie"},
     {340, 3, [] { AvantArriere(HistoriqueArriere); }, "Annuler (Ctrl+Z)"},
     {405, 5, [] { AvantArriere(HistoriqueAvant); }, "Refaire (Ctrl+Y)"},
     {470, 29, Conseil, "Conseil (H)"},
-    {535, 17, [] { ActionEcran(EcranDescription); }, "R\xE8gles du jeu"},
-    {600, 27, [] { ActionEcran(EcranScores); }, "Scores"},
-    {665, 35, [] { ActionEcran(EcranOptions); }, "Options"},
+    {535, 17, [] { ActionEcran(ActionDescription); }, "R\xE8gles du jeu"},
+    {600, 27, [] { ActionEcran(ActionScores); }, "Scores"},
+    {665, 35, [] { ActionEcran(ActionOptions); }, "Options"},
     // Past the abandon button, so that the buttons of old stay where players know them.
-    {795, 37, [] { ActionEcran(EcranDonne); }, "Donne (D)"},
-    {860, 25, [] { ActionEcran(EcranStatistiques); }, "Statistiques (S)"},
-    {925, 62, [] { ActionEcran(EcranAide); }, "Aide (F1)"},
+    {795, 37, [] { ActionEcran(ActionDonne); }, "Donne (D)"},
+    {860, 25, [] { ActionEcran(ActionStatistiques); }, "Statistiques (S)"},
+    {925, 62, [] { ActionEcran(ActionAide); }, "Aide (F1)"},
 };
 constexpr int XFin = 730;
 constexpr int ImageAbandon = 52;
@@ -70,7 +70,7 @@ bool PartieAbandonnable() {
 // Until a first game is chosen, an empty table shows where games are chosen: a frame round that
 // button, an arrow up to it and a line under it. Gone once the game choice is open.
 void ConseilPremierDepart() {
-    if (Jeu.JeuDejaChoisi || !Jeu.NomPartie.empty() || Jeu.EcranCourant != 0 || Etat.Voyage.CarteAffichee ||
+    if (Jeu.JeuDejaChoisi || !Jeu.NomPartie.empty() || Jeu.EcranCourant != AucunEcran || Etat.Voyage.CarteAffichee ||
         !plateforme::SurfacePrete())
         return;
     static const std::string texte =
@@ -93,7 +93,7 @@ void DessineBarreOutils() {
     if (PartieAbandonnable()) {
         if (Bouton(XFin, YBarre, ImageAbandon, "Abandonner la partie")) ApresConfirmation(Abandonne);
     } else if (Bouton(XFin, YBarre, ImageQuitter, "Quitter (Ctrl+Q)")) {
-        ActionEcran(EcranQuitter);
+        ActionEcran(ActionQuitter);
     }
     if (PartieDecidee() && Bouton(XTerminer, YBarre, ImageTerminer, "Terminer (T)")) DemandeFin();
 }

@@ -50,5 +50,5 @@ void DessineEcranDonne() {
     if (Bouton(140, 320, ImageJouer, "Jouer la donne (Entr\xE9" "e)")) ApresConfirmation(JoueDonneSaisie);
     EcritTexte(200, 337, couleurs::Jaune, Tx(TexteJouerDonne));
 
-    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(33);
+    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
 }

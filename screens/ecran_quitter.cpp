@@ -16,6 +16,6 @@ const std::string QuestionAbandonner = "Abandonner la partie en cours ?";
 void DessineEcranQuitter() {
     AfficheImageInterface(250, 187, 41);
     EcritTexte(270, 277, couleurs::Jaune, QuestionAbandon() ? QuestionAbandonner : Tx(TexteVraimentQuitter));
-    if (Bouton(290, 327, 13, "Oui")) ActionEcran(101);
-    if (Bouton(450, 327, 15, "Non (\xC9" "chap)")) ActionEcran(102);
+    if (Bouton(290, 327, 13, "Oui")) ActionEcran(ActionOui);
+    if (Bouton(450, 327, 15, "Non (\xC9" "chap)")) ActionEcran(ActionNon);
 }

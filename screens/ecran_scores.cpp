@@ -15,7 +15,7 @@ void DessineEcranScores() {
     CadreEcran(Tx(TexteTitre));
     ListeChoix(ListeScores, 210, 170);
     BoutonsDefilement(ListeScores, 140, 170, 140, 370);
-    if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(33);
+    if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
     if (Bouton(510, 410, 43, "Supprimer ce score")) SupprimeElement(ListeScores);
     if (Bouton(450, 410, 47, "Effacer tous les scores")) {
         VideListe(ListeScores);

@@ -138,5 +138,5 @@ void DessineEcranStatistiques() {
         RemetAZeroStatistiquesJeu(Etat.Donne.NomJeu);
         AfficheMessage(2, 550, Tx(TexteStatistiquesRemises));
     }
-    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(33);
+    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
 }

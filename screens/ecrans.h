@@ -3,26 +3,36 @@
 #include <functional>
 #include <cstdint>
 
-enum Ecran : int {
-    AucunEcran = 0,
-    EcranChoixJeu = 1,
-    EcranFavoris = 2,
-    EcranOptions = 3,
-    EcranScores = 4,
-    EcranDescription = 5,
-    EcranJoueur = 6,
-    EcranSauvegardes = 7,
-    EcranDonne = 8,
-    EcranStatistiques = 9,
-    EcranAide = 10,
-    EcranQuitter = 100,
+#include "model/table.h"
+
+// The action codes of the toolbar and the screens' buttons. A screen's own number opens that
+// screen, or closes the one open.
+enum Action : int {
+    ActionChoixJeu = EcranChoixJeu,
+    ActionFavoris = EcranFavoris,
+    ActionOptions = EcranOptions,
+    ActionScores = EcranScores,
+    ActionDescription = EcranDescription,
+    ActionJoueur = EcranJoueur,
+    ActionSauvegardes = EcranSauvegardes,
+    ActionDonne = EcranDonne,
+    ActionStatistiques = EcranStatistiques,
+    ActionAide = EcranAide,
+    ActionAjouteFavori = 13,
+    ActionJoueJeuChoisi = 17,
+    ActionRetireFavori = 23,
+    ActionJoueFavori = 24,
+    ActionFerme = 33,
+    ActionQuitter = EcranQuitter,
+    ActionOui = 101,
+    ActionNon = 102,
 };
 
 // One screen pass, once per frame after the table: screen n (0 = none), then the toolbar; a
 // press is consumed here, except one held on a scroll button.
 void GereEcran(int n);
 // Performs an action code of the toolbar and the screens' buttons.
-void ActionEcran(int code);
+void ActionEcran(Action code);
 // Starts deal `numero` of the game last started, with its duration; false, with a message, when
 // no game was started from its level file (none yet, a loaded game, a journey).
 bool LanceDonneNumero(std::uint32_t numero);

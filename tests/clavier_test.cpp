@@ -30,7 +30,7 @@ TEST_F(Clavier, AltFSeulBasculeLAffichageDesImagesParSeconde) {
 }
 
 TEST_F(Clavier, SaisieDuNomSurLEcranDuJoueur) {
-    Jeu.EcranCourant = 6;
+    Jeu.EcranCourant = EcranJoueur;
     Jeu.NomEnSaisie.clear();
     for (int code : {'A', ' ', '0', '9', ':', 'Z', '@', '[', '/', '%'}) FormKeyDown(code, 0);
     EXPECT_EQ(Jeu.NomEnSaisie, "A 09:Z");

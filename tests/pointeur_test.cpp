@@ -142,7 +142,7 @@ TEST_F(Survol, BoutonsSurLeSabotEtRelacheSansPaquet) {
 TEST_F(Survol, UnEcranOuvertPrendLesAppuisPourLuiSeul) {
     Sabot(1, 100, 100, 5);
     DXMouseMove(120, 120);
-    Jeu.EcranCourant = 3;
+    Jeu.EcranCourant = EcranOptions;
     plateforme::AvanceHorloge(250);
     DXMouseDown(0);
     EXPECT_EQ(Jeu.ModeClic, ModeClicGauche);
