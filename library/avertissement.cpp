@@ -9,7 +9,7 @@
 
 void Avertit(const std::string& texte) {
     Trace(texte);
-    AfficheMessage(2, 550, texte);
+    AfficheMessageJeu(texte);
     // The message line is gone once the window closes; a terminal or a log still has this.
     std::fprintf(stderr, "valmorette : %s\n", plateforme::Cp1252VersUtf8(texte).c_str());
 }

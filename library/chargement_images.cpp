@@ -44,7 +44,7 @@ bool EssaieTete(const std::string& chemin, const std::string& messageSucces) {
     if (plateforme::ChargeImage(CollectionTable, ImageTete, chemin, erreur)) {
         Trace(messageSucces);
     } else {
-        AfficheMessage(2, 550, Tx(TexteImageIllisible));
+        AfficheMessageJeu(Tx(TexteImageIllisible));
         Trace("bitmap non compatible");
     }
     return true;

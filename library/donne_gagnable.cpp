@@ -76,7 +76,7 @@ void ChoisitDonneGagnable(const std::string& chemin) {
     listeDuNiveau = DonnesGagnablesDe(chemin);
     const std::uint32_t duree = listeDuNiveau.empty() ? DureeRechercheMs : DureeRechercheListeeMs;
     Etat.Donne.Differee = true;
-    AfficheMessage(2, 550, Tx(TexteRechercheDonneGagnable));
+    AfficheMessageJeu(Tx(TexteRechercheDonneGagnable));
     Trace("Recherche d'une donne gagnable");
     recherche.Lance({"--cherche-donne", "--niveau", plateforme::CheminLinux(chemin), "--graine",
                      std::to_string(plateforme::GrainePlateforme()), "--duree-max", std::to_string(duree)},
@@ -100,7 +100,7 @@ void SuiteDonneGagnable() {
         Etat.Donne.NumeroDemande = *numero;
         Etat.Message.Actif = false;
     } else {
-        AfficheMessage(2, 550, Tx(TexteDonneOrdinaire));
+        AfficheMessageJeu(Tx(TexteDonneOrdinaire));
     }
     Creationdepartie();
 }

@@ -14,20 +14,20 @@ constexpr int TexteFavoriAjoute = 24;
 
 void AjouteFavori() {
     if (Etat.Voyage.CarteAffichee) {
-        AfficheMessage(2, 550, Tx(TexteFavorisEnVoyage));
+        AfficheMessageJeu(Tx(TexteFavorisEnVoyage));
         return;
     }
     const std::string& jeu = LigneListe(2, Listes[2].Selection);
     if (Listes[2].Selection <= 0 || jeu.empty()) {
-        AfficheMessage(2, 550, Tx(TexteAucunJeuChoisi));
+        AfficheMessageJeu(Tx(TexteAucunJeuChoisi));
         return;
     }
     for (int i = 0; i <= LignesListeMax; ++i) {
         if (LigneListe(3, i) == jeu) {
-            AfficheMessage(2, 550, Tx(TexteDejaFavori));
+            AfficheMessageJeu(Tx(TexteDejaFavori));
             return;
         }
     }
     AjouteLigne(3, jeu);
-    AfficheMessage(2, 550, Tx(TexteFavoriAjoute));
+    AfficheMessageJeu(Tx(TexteFavoriAjoute));
 }

@@ -67,7 +67,7 @@ void SupprimeElement(int liste) {
     TListe& l = Listes[liste];
     // Only a real line can be removed: line 0 never holds content and nothing lies past 899.
     if (l.Selection < 1 || l.Selection > LignesListeMax) {
-        AfficheMessage(2, 550, Tx(TexteAucuneLigneChoisie));
+        AfficheMessageJeu(Tx(TexteAucuneLigneChoisie));
         return;
     }
     SupprimeLigne(liste, l.Selection);

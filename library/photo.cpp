@@ -125,8 +125,7 @@ void ImportePhoto(int mode) {
         case plateforme::ResultatDialogue::Absent:
             Jeu.ModeImport = 0;
             Trace("zenity introuvable");
-            AfficheMessage(2, 550,
-                           plateforme::Utf8VersCp1252("Le sélecteur de fichiers (zenity) n'est pas installé"));
+            AfficheMessageJeu(plateforme::Utf8VersCp1252("Le sélecteur de fichiers (zenity) n'est pas installé"));
             break;
     }
 }
@@ -143,7 +142,7 @@ void AccepteFichierPhoto(const std::string& chemin) {
     if ((fin != ".BMP" && fin != ".JPG" && fin != ".PNG") || !plateforme::LitImage(chemin, image, erreur)) {
         Trace("Image illisible " + chemin + " " + erreur);
         // Said where the player is, on the player screen, not on the travel map's status line.
-        AfficheMessage(2, 550, Tx(TexteImageIllisible));
+        AfficheMessageJeu(Tx(TexteImageIllisible));
         return;
     }
     if (mode == ModeTete) {
@@ -152,9 +151,9 @@ void AccepteFichierPhoto(const std::string& chemin) {
         if (plateforme::EcritBmp(cible, Redimensionne(image, LargeurTete, HauteurTete)))
             Trace("enregistre photo perso :" + cible);
         else
-            AfficheMessage(2, 550, Tx(TexteEnregistrementImpossible));
+            AfficheMessageJeu(Tx(TexteEnregistrementImpossible));
         AjouteLigne(ListeDesTetes, nom);
-        AfficheMessage(2, 550, Tx(TextePhotoAjoutee));
+        AfficheMessageJeu(Tx(TextePhotoAjoutee));
         ChargeTete(nom);
         Listes[ListeDesTetes].Selection = Listes[ListeDesTetes].Nombre;
     } else if (mode == ModeFond) {
@@ -162,10 +161,10 @@ void AccepteFichierPhoto(const std::string& chemin) {
         const std::string cible = CheminLibre(u + "FONDS\\", Tx(TexteFondPerso) + " ", true, nom);
         // As large as the surface, so that it covers the table like the shipped backgrounds.
         if (!plateforme::EcritBmp(cible, Redimensionne(image, LargeurSurface, HauteurSurface))) {
-            AfficheMessage(2, 550, Tx(TexteEnregistrementImpossible));
+            AfficheMessageJeu(Tx(TexteEnregistrementImpossible));
             return;
         }
-        AfficheMessage(2, 550, Tx(TexteFondAjoute));
+        AfficheMessageJeu(Tx(TexteFondAjoute));
         ListeFonds();
     }
 }

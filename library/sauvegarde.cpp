@@ -159,7 +159,7 @@ void RetrouveZoom() {
 void Refuse(const std::string& nom, const std::string& raison) {
     const std::string message = plateforme::Utf8VersCp1252("Partie sauvée refusée\u00A0: ") + raison;
     Trace(message + " (" + nom + ")");
-    AfficheMessage(2, 550, message);
+    AfficheMessageJeu(message);
 }
 
 // The table keeps no rule of its level beyond the stored records: the optional ones are read
@@ -257,11 +257,11 @@ void SauveJeu() {
     const bool surCarte = Etat.Voyage.CarteAffichee && !VolCarte.EnVol;
     if (!surCarte && (Jeu.PartieGagnee || Jeu.TempsDepasse || Jeu.ScoreEnregistre || Jeu.NomPartie.empty() ||
                       Jeu.DonneEnCours)) {
-        AfficheMessage(2, 550, Tx(TexteEnregistrementRefuse));
+        AfficheMessageJeu(Tx(TexteEnregistrementRefuse));
         return;
     }
     if (!Etat.DossiersUtilisateurPrets || DossierUtilisateur().empty()) {
-        AfficheMessage(2, 550, Tx(TexteEnregistrementEchoue));
+        AfficheMessageJeu(Tx(TexteEnregistrementEchoue));
         return;
     }
     // Names are made to the second: a second save within it gets a number rather than being
@@ -273,11 +273,11 @@ void SauveJeu() {
     const std::string chemin = CheminSauvegarde(nom);
     if (plateforme::FichierExiste(chemin) || !plateforme::EcritOctets(chemin, ImageSauvegarde())) {
         Trace("Impossible d'enregistrer " + chemin);
-        AfficheMessage(2, 550, Tx(TexteEnregistrementEchoue));
+        AfficheMessageJeu(Tx(TexteEnregistrementEchoue));
         return;
     }
     AjouteLigne(ListeDesSauvegardes, nom);
-    AfficheMessage(2, 550, Tx(TextePartieEnregistree));
+    AfficheMessageJeu(Tx(TextePartieEnregistree));
 }
 
 void ChargeSauvegarde(const std::string& nom) {
@@ -342,7 +342,7 @@ void ChargeSauvegarde(const std::string& nom) {
         Etat.Donne.Niveau = NiveauDuJeu(Jeu.NomPartie);
     Etat.Donne.NomJeu = Jeu.NomPartie;
     CommenceSuiviDonne();
-    AfficheMessage(2, 550, Tx(TextePartieChargee));
+    AfficheMessageJeu(Tx(TextePartieChargee));
     Etat.HorlogeActive = !Etat.Voyage.CarteAffichee;
     if (Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) ChargeFond(Etat.Voyage.CarteAffichee ? 51 : Etat.Voyage.Fond);
 }

@@ -106,7 +106,7 @@ void Refuse(const std::string& raison) {
     Etat.StatistiquesRefusees = true;
     Trace("Fichier des statistiques " + Chemin() + " refus\xE9 : " + raison);
     std::fprintf(stderr, "Valmorette : fichier des statistiques endommag\xC3\xA9 (%s), ni lu ni remplac\xC3\xA9.\n", raison.c_str());
-    AfficheMessage(2, 550, Tx(TexteStatistiquesEndommagees));
+    AfficheMessageJeu(Tx(TexteStatistiquesEndommagees));
 }
 
 std::int32_t Secondes(const TTempsEcoule& t) {

@@ -30,6 +30,10 @@ constexpr int TexteVousAvezPaye = 32;
 constexpr int TextePasAssezDArgent = 92;
 
 constexpr int EntreesPays = 113;
+// The travel map's own places for its messages, above the usual one.
+constexpr int YMessageDepart = 535;
+constexpr int XMessageArgent = 50;
+constexpr int YMessageArgent = 540;
 constexpr int FondCarte = 51;
 constexpr int CoutHorsCarte = 1000;
 
@@ -146,7 +150,7 @@ bool DebutVoyage(const std::string& nom) {
             cell.Jeu = Chaine26(fichier.substr(0, fichier.size() - 4));
             cell.Cout = Texte26(cell.Pays) == Tx(TextePaysCher) ? Hasard(200) + 40 : Hasard(100) + 10;
         }
-    AfficheMessage(2, 535, Tx(TexteVoyageCommence));
+    AfficheMessage(XMessage, YMessageDepart, Tx(TexteVoyageCommence));
     return true;
 }
 
@@ -168,7 +172,7 @@ void DeplaceVoyageur() {
     v.DeplacementDemande = 0;
     if (!Voisine(v.CibleX, v.CibleY)) return;
     if (Case(v.CibleX, v.CibleY).Cout > v.Argent) {
-        AfficheMessage(50, 540, Tx(TextePasAssezDArgent));
+        AfficheMessage(XMessageArgent, YMessageArgent, Tx(TextePasAssezDArgent));
         return;
     }
     JoueSon(SonDeplacement);

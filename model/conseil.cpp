@@ -219,11 +219,11 @@ bool EnvoieAuxFondations(int place, int sabot) {
 void DefinitJugeDonnePerdue(bool (*juge)()) { jugeDonnePerdue = juge; }
 
 void Conseil() {
-    AfficheMessage(2, 550, "");
+    AfficheMessageJeu("");
     TEtatConseil& c = EtatConseil;
     // Asked at the first press only: the presses that follow walk through the moves as before.
     if (!c.ConseilVisible && jugeDonnePerdue && !Jeu.NomPartie.empty() && !Jeu.PartieGagnee && jugeDonnePerdue()) {
-        AfficheMessage(2, 550, Tx(TexteDonnePerdue));
+        AfficheMessageJeu(Tx(TexteDonnePerdue));
         return;
     }
     // L'Horloge has a single move: the hint points at the pile to turn and says so; the next press
@@ -234,11 +234,11 @@ void Conseil() {
             c = TEtatConseil{.ConseilVisible = true, .Tick = plateforme::MaintenantMs(), .PlaceSource = pile,
                              .PositionCarte = NombreCartes(Emplacements[pile].Cartes) - 1};
             JoueSon(SonConseil);
-            AfficheMessage(2, 550, Tx(TexteHorlogePileMarquee));
+            AfficheMessageJeu(Tx(TexteHorlogePileMarquee));
             return;
         }
         c.ConseilVisible = false;
-        AfficheMessage(2, 550, Tx(52));
+        AfficheMessageJeu(Tx(TexteAucunCoup));
         return;
     }
     if (c.ConseilVisible) {
@@ -260,17 +260,17 @@ void Conseil() {
         // Said in words as well, for whoever does not see at once what the markers point at.
         const TCarte carte = c.PlaceSource > 0 ? CarteDessus(Emplacements[c.PlaceSource].Cartes)
                                                : CarteDessus(Sabots[c.SabotSource].CartesRetournees);
-        AfficheMessage(2, 550, PhraseCoup(carte, c.Destination));
+        AfficheMessageJeu(PhraseCoup(carte, c.Destination));
         return;
     }
     c.ConseilVisible = false;
     // No card to move: closing up the places may bring cards together.
     for (int s = 1; s <= NbSabots; ++s)
         if (Sabots[s].Existe && ReglesNiveau.Sabots[s].DonneRangee == DonneRangeeResserre && RefusAppui(s) == 0) {
-            AfficheMessage(2, 550, Tx(TexteResserre));
+            AfficheMessageJeu(Tx(TexteResserre));
             return;
         }
-    AfficheMessage(2, 550, Tx(TexteAucunCoup));
+    AfficheMessageJeu(Tx(TexteAucunCoup));
 }
 
 void ExpireConseil() {

@@ -100,15 +100,15 @@ void ClicTable(int bouton) {
             Jeu.ModeClic = ModeClicDroit;
             const int p = Pointeur.Place;
             if (PlaceValide(p) && NombreCartes(Emplacements[p].Cartes) >= 1 && !Jeuautomatique(p, 0))
-                AfficheMessage(2, 550, Tx(TexteAucunePlace));
+                AfficheMessageJeu(Tx(TexteAucunePlace));
             const int w = SabotPresse(Pointeur.PileRetournee);
             if (SabotValide(w) && NombreCartes(Sabots[w].CartesRetournees) >= 1 && !Jeuautomatique(0, w))
-                AfficheMessage(2, 550, Tx(TexteAucunePlace));
+                AfficheMessageJeu(Tx(TexteAucunePlace));
         }
     }
     if (FamilleAChoix(famille)) {
         if (Pointeur.Sabot >= 1) {
-            AfficheMessage(2, 550, Tx(TexteChoixSansTalon));
+            AfficheMessageJeu(Tx(TexteChoixSansTalon));
             return;
         }
         ClicFamille();
@@ -137,7 +137,7 @@ bool RecycleSabot(int sabot) {
     TSabot& s = Sabots[sabot];
     if (const int refus = RefusAppui(sabot)) {
         Trace("Nombre maximum de rotations du Sabot atteints");
-        AfficheMessage(2, 550, Tx(refus));
+        AfficheMessageJeu(Tx(refus));
         return false;
     }
     if (ReglesNiveau.Sabots[sabot].Redonne) return Redonne(sabot);

@@ -68,7 +68,7 @@ bool ValeursJouables(const plateforme::FichierIni& ini, const std::string& chemi
     const std::string message = plateforme::Utf8VersCp1252("Niveau refusé : ") + chemin + " : " +
                                 plateforme::Utf8VersCp1252(*fautif);
     Trace(message);
-    AfficheMessage(2, 550, message);
+    AfficheMessageJeu(message);
     return false;
 }
 

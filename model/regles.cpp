@@ -104,7 +104,7 @@ bool CouleurConvient(int recois, TCarte dessous, TCarte dessus) {
 
 void MessageRegle(int n) {
     if (Jeu.ModeClic == ModeClicDroit || EtatConseil.ConseilVisible) return;
-    AfficheMessage(2, 550, Tx(n));
+    AfficheMessageJeu(Tx(n));
 }
 
 bool AccepteCarte(int destination, TCarte carte) {

@@ -178,7 +178,7 @@ void CalculeScore() {
     if (textePoints.size() < LargeurPoints) ligne.append(LargeurPoints - textePoints.size(), '.');
     ligne += textePoints + LibelleDuree(Jeu.LimiteTemps);
 
-    AfficheMessage(2, 550, Tx(TexteBravo) + " " + t.Texte + " " + textePoints + " " + Tx(TexteMotPoints));
+    AfficheMessageJeu(Tx(TexteBravo) + " " + t.Texte + " " + textePoints + " " + Tx(TexteMotPoints));
 
     TListe& scores = Listes[5];
     for (int i = LignesListeMax; i >= 2; --i)

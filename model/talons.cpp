@@ -87,7 +87,7 @@ bool AppuiTalonRegle(int sabot) {
     // An ordinary stock turns its cards as usual, unless a turned card still waits to be played.
     if (ordinaire && (!regle.JoueChaqueCarte || NombreCartes(Sabots[sabot].CartesRetournees) == 0)) return false;
     if (const int refus = RefusAppui(sabot)) {
-        AfficheMessage(2, 550, Tx(refus));
+        AfficheMessageJeu(Tx(refus));
         return true;
     }
     if (regle.DonneRangee == DonneRangeeResserre)

@@ -17,7 +17,7 @@ bool PlaceValide(int p) { return p >= 1 && p <= NbPlaces; }
 bool SabotValide(int s) { return s >= 1 && s <= NbSabots; }
 
 bool Refuse(int texte) {
-    AfficheMessage(2, 550, Tx(texte));
+    AfficheMessageJeu(Tx(texte));
     return false;
 }
 

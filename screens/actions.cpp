@@ -164,7 +164,7 @@ bool LanceDonneNumero(std::uint32_t numero) {
     const std::string chemin = Etat.Donne.Niveau;
     const std::string nom = Etat.Donne.NomJeu;
     if (chemin.empty() || nom.empty() || Etat.Voyage.CarteAffichee || Etat.Voyage.PartieEnCours) {
-        AfficheMessage(2, 550, Tx(TexteAucuneDonneARejouer));
+        AfficheMessageJeu(Tx(TexteAucuneDonneARejouer));
         return false;
     }
     Jeu.EcranCourant = AucunEcran;
@@ -177,7 +177,7 @@ bool LanceDonneNumero(std::uint32_t numero) {
 
 void RejoueDonne() {
     if (!Etat.Donne.Connu) {
-        AfficheMessage(2, 550, Tx(TexteAucuneDonneARejouer));
+        AfficheMessageJeu(Tx(TexteAucuneDonneARejouer));
         return;
     }
     LanceDonneNumero(Etat.Donne.Numero);
@@ -188,7 +188,7 @@ void JoueDonneSaisie() {
     const std::string& s = Etat.Donne.Saisie;
     const auto [fin, ec] = std::from_chars(s.data(), s.data() + s.size(), numero);
     if (s.empty() || ec != std::errc{} || fin != s.data() + s.size()) {
-        AfficheMessage(2, 550, Tx(TexteDonneInvalide));
+        AfficheMessageJeu(Tx(TexteDonneInvalide));
         return;
     }
     LanceDonneNumero(numero);

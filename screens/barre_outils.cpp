@@ -27,28 +27,25 @@ struct BoutonBarre {
 
 constexpr int YBarre = 5;
 constexpr BoutonBarre Barre[] = {
-    {15, 54, [] { ActionEcran(ActionJoueur); }, "Joueur"},
-    {80, 1, [] { ActionEcran(ActionChoixJeu); }, "Choix du jeu (N)"},
-    {145, 19, [] { ActionEcran(ActionFavoris); }, "Favoris"},
-    {210, 31, [] { ActionEcran(ActionSauvegardes); }, "Parties enregistr\xE9" "es"},
-    {275, 33, SauveJeu, "Enregistrer la partie"},
-    {340, 3, [] { AvantArriere(HistoriqueArriere); }, "Annuler (Ctrl+Z)"},
-    {405, 5, [] { AvantArriere(HistoriqueAvant); }, "Refaire (Ctrl+Y)"},
-    {470, 29, Conseil, "Conseil (H)"},
-    {535, 17, [] { ActionEcran(ActionDescription); }, "R\xE8gles du jeu"},
-    {600, 27, [] { ActionEcran(ActionScores); }, "Scores"},
-    {665, 35, [] { ActionEcran(ActionOptions); }, "Options"},
+    {15, ImageJoueur, [] { ActionEcran(ActionJoueur); }, "Joueur"},
+    {80, ImageChoixJeu, [] { ActionEcran(ActionChoixJeu); }, "Choix du jeu (N)"},
+    {145, ImageFavoris, [] { ActionEcran(ActionFavoris); }, "Favoris"},
+    {210, ImageSauvegardes, [] { ActionEcran(ActionSauvegardes); }, "Parties enregistr\xE9" "es"},
+    {275, ImageEnregistrer, SauveJeu, "Enregistrer la partie"},
+    {340, ImageAnnuler, [] { AvantArriere(HistoriqueArriere); }, "Annuler (Ctrl+Z)"},
+    {405, ImageRefaire, [] { AvantArriere(HistoriqueAvant); }, "Refaire (Ctrl+Y)"},
+    {470, ImageConseil, Conseil, "Conseil (H)"},
+    {535, ImageRegles, [] { ActionEcran(ActionDescription); }, "R\xE8gles du jeu"},
+    {600, ImageScores, [] { ActionEcran(ActionScores); }, "Scores"},
+    {665, ImageOptions, [] { ActionEcran(ActionOptions); }, "Options"},
     // Past the abandon button, so that the buttons of old stay where players know them.
-    {795, 37, [] { ActionEcran(ActionDonne); }, "Donne (D)"},
-    {860, 25, [] { ActionEcran(ActionStatistiques); }, "Statistiques (S)"},
-    {925, 62, [] { ActionEcran(ActionAide); }, "Aide (F1)"},
+    {795, ImageDonne, [] { ActionEcran(ActionDonne); }, "Donne (D)"},
+    {860, ImageStatistiques, [] { ActionEcran(ActionStatistiques); }, "Statistiques (S)"},
+    {925, ImageAide, [] { ActionEcran(ActionAide); }, "Aide (F1)"},
 };
 constexpr int XFin = 730;
-constexpr int ImageAbandon = 52;
-constexpr int ImageQuitter = 7;
 // Shown only while the game is decided, past the last button: its coming says the game is.
 constexpr int XTerminer = 990;
-constexpr int ImageTerminer = 64;
 
 // The game counts as lost; the frame loop shows the time-up picture and empties the table.
 void Abandonne() {
@@ -92,7 +89,7 @@ void DessineBarreOutils() {
     ConseilPremierDepart();
     if (PartieAbandonnable()) {
         if (Bouton(XFin, YBarre, ImageAbandon, "Abandonner la partie")) ApresConfirmation(Abandonne);
-    } else if (Bouton(XFin, YBarre, ImageQuitter, "Quitter (Ctrl+Q)")) {
+    } else if (Bouton(XFin, YBarre, ImageFermer, "Quitter (Ctrl+Q)")) {
         ActionEcran(ActionQuitter);
     }
     if (PartieDecidee() && Bouton(XTerminer, YBarre, ImageTerminer, "Terminer (T)")) DemandeFin();

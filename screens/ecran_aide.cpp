@@ -15,5 +15,5 @@ void DessineEcranAide() {
     CadreEcran(TitreAide);
     ListeChoix(ListeAide, 210, 180);
     BoutonsDefilement(ListeAide, 145, 180, 145, 380);
-    if (Bouton(570, 420, 7, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
+    if (Bouton(570, 420, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
 }

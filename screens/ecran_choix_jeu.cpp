@@ -36,7 +36,7 @@ void DessineEcranChoixJeu() {
     const bool jeu = Choisi(ListeJeux);
     const bool duree = Choisi(ListeDurees);
     const int categorie = Listes[ListeCategories].Selection;
-    if (jeu && duree && categorie > CategorieVoyage && Bouton(470, 420, 23, "Ajouter aux favoris")) ActionEcran(ActionAjouteFavori);
-    if (jeu && (duree || categorie == CategorieVoyage) && Bouton(530, 420, 21, "Jouer") && !Jeu.DonneEnCours) ActionEcran(ActionJoueJeuChoisi);
-    if (Bouton(590, 420, 7, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
+    if (jeu && duree && categorie > CategorieVoyage && Bouton(470, 420, ImageAjouteFavori, "Ajouter aux favoris")) ActionEcran(ActionAjouteFavori);
+    if (jeu && (duree || categorie == CategorieVoyage) && Bouton(530, 420, ImageJouer, "Jouer") && !Jeu.DonneEnCours) ActionEcran(ActionJoueJeuChoisi);
+    if (Bouton(590, 420, ImageFermer, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
 }

@@ -24,5 +24,5 @@ void DessineEcranDescription() {
     const int liste = Jeu.NomPartie.empty() ? ListeAide : ListeDescription;
     ListeChoix(liste, 210, 180);
     BoutonsDefilement(liste, 145, 180, 145, 380);
-    if (Bouton(570, 420, 7, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
+    if (Bouton(570, 420, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
 }

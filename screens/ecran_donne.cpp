@@ -17,8 +17,6 @@ constexpr int TexteRejouer = 240;
 constexpr int TexteSaisieNumero = 243;
 constexpr int TexteJouerDonne = 244;
 
-constexpr int ImageJouer = 21;
-constexpr int ImageFermer = 7;
 
 }  // namespace
 

@@ -18,8 +18,8 @@ void DessineEcranFavoris() {
     ListeChoix(ListeFavoris, 200, 180);
     BoutonsDefilement(ListeFavoris, 140, 178, 140, 385);
     if (Listes[ListeFavoris].Selection > 0) {
-        if (Bouton(470, 410, 39, "Retirer des favoris")) ActionEcran(ActionRetireFavori);
-        if (Bouton(530, 410, 21, "Jouer")) ActionEcran(ActionJoueFavori);
+        if (Bouton(470, 410, ImageRetireFavori, "Retirer des favoris")) ActionEcran(ActionRetireFavori);
+        if (Bouton(530, 410, ImageJouer, "Jouer")) ActionEcran(ActionJoueFavori);
     }
-    if (Bouton(590, 410, 7, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
+    if (Bouton(590, 410, ImageFermer, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
 }

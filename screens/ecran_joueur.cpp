@@ -25,7 +25,7 @@ constexpr int ListeDesTetes = 8;
 
 void SupprimeTete() {
     if (SupprimeFichierUtilisateur("TETE", ElementChoisi(ListeDesTetes), ".bmp"))
-        AfficheMessage(2, 550, Tx(TexteTeteSupprimee));
+        AfficheMessageJeu(Tx(TexteTeteSupprimee));
     SupprimeElement(ListeDesTetes);
 }
 
@@ -38,7 +38,7 @@ void DessineEcranJoueur() {
     AfficheTete(400, 200, 90);
     EcritTexte(190, 165, couleurs::Jaune, Tx(TexteChoisisTete));
     // The heads that ship with the game cannot be deleted, however many there are.
-    if (Listes[ListeDesTetes].Selection > Etat.TetesLivrees && Bouton(570, 260, 43, "Supprimer la t\xEAte")) SupprimeTete();
+    if (Listes[ListeDesTetes].Selection > Etat.TetesLivrees && Bouton(570, 260, ImageSupprimer, "Supprimer la t\xEAte")) SupprimeTete();
 
     EcritTexte(190, 330, couleurs::Jaune, Tx(TexteVotreNom));
     static std::string nom;  // reused: the blinking line costs no allocation once grown
@@ -46,11 +46,11 @@ void DessineEcranJoueur() {
     nom += Etat.PhaseClignotement ? '-' : ' ';
     EcritTexte(190, 350, couleurs::Blanc, nom);
 
-    if (Bouton(140, 380, 57, "Importer une photo")) ImportePhoto(1);
+    if (Bouton(140, 380, ImageImporter, "Importer une photo")) ImportePhoto(1);
     EcritTexte(190, 400, couleurs::Jaune, Tx(TexteImporterPhoto));
-    if (Bouton(140, 435, 57, "Importer une photo")) ImportePhoto(2);
+    if (Bouton(140, 435, ImageImporter, "Importer une photo")) ImportePhoto(2);
     EcritTexte(190, 455, couleurs::Jaune, Tx(TexteImporterFond));
-    if (Bouton(570, 435, 7, "Fermer (\xC9" "chap)")) {
+    if (Bouton(570, 435, ImageFermer, "Fermer (\xC9" "chap)")) {
         Jeu.NomJoueur = Jeu.NomEnSaisie;
         Jeu.EcranCourant = AucunEcran;
     }

@@ -50,5 +50,5 @@ void DessineEcranOptions() {
     CaseACocher(4, 160, 365, Tx(TexteDonnesGagnables));
     CaseACocher(5, 160, 340, Tx(TexteGrandesCartes));
     CaseACocher(6, 330, 340, Tx(TexteEnvoiAutomatique));
-    if (Bouton(600, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
+    if (Bouton(600, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
 }

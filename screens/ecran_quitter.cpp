@@ -14,8 +14,8 @@ const std::string QuestionAbandonner = "Abandonner la partie en cours ?";
 }  // namespace
 
 void DessineEcranQuitter() {
-    AfficheImageInterface(250, 187, 41);
+    AfficheImageInterface(250, 187, ImageFondQuitter);
     EcritTexte(270, 277, couleurs::Jaune, QuestionAbandon() ? QuestionAbandonner : Tx(TexteVraimentQuitter));
-    if (Bouton(290, 327, 13, "Oui")) ActionEcran(ActionOui);
-    if (Bouton(450, 327, 15, "Non (\xC9" "chap)")) ActionEcran(ActionNon);
+    if (Bouton(290, 327, ImageOui, "Oui")) ActionEcran(ActionOui);
+    if (Bouton(450, 327, ImageNon, "Non (\xC9" "chap)")) ActionEcran(ActionNon);
 }

@@ -25,14 +25,14 @@ void DessineEcranSauvegardes() {
     BoutonsDefilement(ListeSauvegardes, 140, 180, 140, 330);
     if (Listes[ListeSauvegardes].Selection > 0) {
         // A file that cannot be deleted keeps its line.
-        if (Bouton(450, 410, 43, "Supprimer cette partie") && SupprimeFichierUtilisateur("SAVE", ElementChoisi(ListeSauvegardes), ".sav")) {
-            AfficheMessage(2, 550, Tx(TexteSauvegardeSupprimee));
+        if (Bouton(450, 410, ImageSupprimer, "Supprimer cette partie") && SupprimeFichierUtilisateur("SAVE", ElementChoisi(ListeSauvegardes), ".sav")) {
+            AfficheMessageJeu(Tx(TexteSauvegardeSupprimee));
             SupprimeElement(ListeSauvegardes);
         }
-        if (Bouton(510, 410, 31, "Charger cette partie")) {
+        if (Bouton(510, 410, ImageSauvegardes, "Charger cette partie")) {
             Jeu.EcranCourant = AucunEcran;
             ApresConfirmation([nom = ElementChoisi(ListeSauvegardes)] { ChargeSauvegarde(nom); });
         }
     }
-    if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
+    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) Jeu.EcranCourant = AucunEcran;
 }

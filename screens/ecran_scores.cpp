@@ -15,9 +15,9 @@ void DessineEcranScores() {
     CadreEcran(Tx(TexteTitre));
     ListeChoix(ListeScores, 210, 170);
     BoutonsDefilement(ListeScores, 140, 170, 140, 370);
-    if (Bouton(570, 410, 7, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
-    if (Bouton(510, 410, 43, "Supprimer ce score")) SupprimeElement(ListeScores);
-    if (Bouton(450, 410, 47, "Effacer tous les scores")) {
+    if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
+    if (Bouton(510, 410, ImageSupprimer, "Supprimer ce score")) SupprimeElement(ListeScores);
+    if (Bouton(450, 410, ImageToutEffacer, "Effacer tous les scores")) {
         VideListe(ListeScores);
         Listes[ListeScores].Selection = -1;
     }

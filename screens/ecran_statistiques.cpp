@@ -26,8 +26,6 @@ constexpr int TexteStatistiquesRemises = 259;
 constexpr int TexteAucuneDonneJouee = 258;
 constexpr int TexteLibelles = 250;  // + rank 0..7, from "Donnes jou\xE9" "es" to "Derni\xE8" "re partie"
 
-constexpr int ImageRemiseAZero = 47;
-constexpr int ImageFermer = 7;
 constexpr int XLibelle = 125, XJeu = 290, XEnsemble = 465, XFinCadre = 635;
 constexpr int EcartColonnes = 15;  // between a figure fitted to its column and the next column
 constexpr int YPremiereLigne = 175, Interligne = 17;
@@ -134,9 +132,9 @@ void DessineEcranStatistiques() {
     EcritTexte(XLibelle, YBasGraphique - HauteurGraphique - 20, couleurs::Jaune, Tx(TexteResultatsParJeu));
     Graphique();
     if (Etat.StatistiquesRefusees) EcritTexte(XLibelle, 415, couleurs::Rouge, Tx(TexteStatistiquesEndommagees));
-    if (duJeu && Bouton(510, 410, ImageRemiseAZero, "Remettre \xE0 z\xE9ro les statistiques de ce jeu")) {
+    if (duJeu && Bouton(510, 410, ImageToutEffacer, "Remettre \xE0 z\xE9ro les statistiques de ce jeu")) {
         RemetAZeroStatistiquesJeu(Etat.Donne.NomJeu);
-        AfficheMessage(2, 550, Tx(TexteStatistiquesRemises));
+        AfficheMessageJeu(Tx(TexteStatistiquesRemises));
     }
     if (Bouton(570, 410, ImageFermer, "Fermer (\xC9" "chap)")) ActionEcran(ActionFerme);
 }
