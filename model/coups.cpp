@@ -66,7 +66,7 @@ void ClicTable(int bouton) {
     if (JeuHorloge()) {
         if (!PlaceValide(Pointeur.Place) || bouton != 0) return;
         if (const int refus = RefusHorloge(Pointeur.Place)) {
-            AfficheMessage(2, 550, Tx(refus));
+            AfficheMessageJeu(Tx(refus));
             return;
         }
         RetourneHorloge(Pointeur.Place);

@@ -70,7 +70,7 @@ void GlisseSous(int place, TCarte carte) {
     }
     e.Cartes[1] = carte;
     e.DefinirVisibilite(1, true);
-    if (PileARetourner() == 0 && CartesCacheesHorloge() > 0) AfficheMessage(2, 550, Tx(TexteHorlogePerdue));
+    if (PileARetourner() == 0 && CartesCacheesHorloge() > 0) AfficheMessageJeu(Tx(TexteHorlogePerdue));
 }
 
 int CartesCacheesHorloge() {
