@@ -1,5 +1,6 @@
 // Cost of showing one frame in a window of each size: the copy at the surface's own size, and the
-// smooth stretch with its bars at smaller, larger and other-proportioned sizes, up to 2560 x 1440.
+// drawing again at the window's own pixels, with its bars, at smaller, larger and
+// other-proportioned sizes, up to 2560 x 1440.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

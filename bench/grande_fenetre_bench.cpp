@@ -1,5 +1,5 @@
 // One frame of the frame loop while a card is dragged across an enlarged Solitaire table in a
-// 2560 x 1440 window: the surface's changed zone, its stretch and the sharp cards drawn over it.
+// 2560 x 1440 window: the surface's changed zone, then the same zone drawn at the window's own pixels.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -2,6 +2,7 @@
 #include "platform/echelle.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace plateforme {
@@ -32,6 +33,14 @@ void VersSurface(const Cadre& cadre, int largeurSurface, int hauteurSurface, int
     const std::int64_t sy = ((2 * static_cast<std::int64_t>(y - cadre.y) + 1) * hauteurSurface) / (2 * cadre.hauteur);
     x = static_cast<int>(std::clamp<std::int64_t>(x < cadre.x ? 0 : sx, 0, largeurSurface - 1));
     y = static_cast<int>(std::clamp<std::int64_t>(y < cadre.y ? 0 : sy, 0, hauteurSurface - 1));
+}
+
+int VersFenetre(int v, int cible, int source) {
+    return static_cast<int>(std::floor(static_cast<double>(v) * cible / source + 0.5));
+}
+
+int DpiFenetre(int largeurCible, int largeurSurface, int dpiSurface) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(dpiSurface) * largeurCible / largeurSurface)));
 }
 
 void TailleQuiTient(int largeurSurface, int hauteurSurface, int largeurMax, int hauteurMax, int& largeur, int& hauteur) {

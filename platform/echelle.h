@@ -15,6 +15,12 @@ Cadre CadreAffichage(int largeurFenetre, int hauteurFenetre, int largeurSurface,
 // so a drag that strays onto a bar keeps its packet on the table.
 void VersSurface(const Cadre& cadre, int largeurSurface, int hauteurSurface, int& x, int& y);
 
+// A surface coordinate or length in the window's pixels, when the surface is shown `cible` pixels
+// across for its `source`. A length maps alone, wherever it lies, so that a moving card keeps its size.
+int VersFenetre(int v, int cible, int source);
+// The points per inch of text drawn in a window that shows the surface `largeurCible` pixels wide.
+int DpiFenetre(int largeurCible, int largeurSurface, int dpiSurface);
+
 // The largest size of the surface's proportions that fits within (largeurMax, hauteurMax),
 // never larger than the surface itself.
 void TailleQuiTient(int largeurSurface, int hauteurSurface, int largeurMax, int hauteurMax, int& largeur, int& hauteur);

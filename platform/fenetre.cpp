@@ -5,13 +5,10 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstring>
-#include <vector>
 
 #include "platform/echelle.h"
 #include "platform/encodage.h"
 #include "platform/envoi_x11.h"
-#include "platform/etirement.h"
 #include "platform/interne.h"
 #include "platform/sons.h"
 #include "platform/surface.h"
@@ -50,12 +47,9 @@ std::uint64_t debutMesure = 0;
 int imagesDepuisMesure = 0;
 int imagesParSeconde = 0;
 
-// The tables of the stretch to the window's size, built again only when a size changes.
-Etirement etirement;
-
-// Our stretch reads and writes 32-bit pixels with red, green and blue in the low three bytes;
-// a window of any other layout gets SDL's whole stretch.
-bool EtirableParTables(const SDL_Surface* surface, const SDL_Surface* ecran) {
+// The window's own drawing writes 32-bit pixels with red, green and blue in the low three bytes;
+// a window of any other layout gets SDL's stretch of the surface.
+bool DessinableALaFenetre(const SDL_Surface* surface, const SDL_Surface* ecran) {
     const auto rgb32 = [](const SDL_PixelFormat* f) {
         return f->BytesPerPixel == 4 && f->Rmask == 0xFF0000u && f->Gmask == 0xFF00u && f->Bmask == 0xFFu;
     };
@@ -136,6 +130,7 @@ void NoteTaille() {
     int largeur = 0, hauteur = 0;
     SDL_GetWindowSize(fenetre, &largeur, &hauteur);
     cadre = CadreAffichage(largeur, hauteur, largeurSurface, hauteurSurface);
+    interne::TailleAffichee(cadre.largeur, cadre.hauteur);
     if (!PleinEcran() && largeur > 0 && hauteur > 0) largeurFenetree = largeur, hauteurFenetree = hauteur;
 }
 
@@ -299,8 +294,9 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
     SDL_Rect cible{ici.x, ici.y, ici.largeur, ici.hauteur};
     if (ici.x != cadre.x || ici.y != cadre.y || ici.largeur != cadre.largeur || ici.hauteur != cadre.hauteur)
         zone = nullptr;
-    const bool parTables = EtirableParTables(surface, ecran);
-    if (!parTables) zone = nullptr;
+    interne::TailleAffichee(ici.largeur, ici.hauteur);
+    const bool propre = DessinableALaFenetre(surface, ecran);
+    if (!propre) zone = nullptr;
     if (!zone) {
         const Uint32 noir = SDL_MapRGB(ecran->format, 0, 0, 0);
         // The bars: left and right, or above and below.
@@ -311,28 +307,19 @@ void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone) {
         for (const SDL_Rect& b : barres)
             if (b.w > 0 && b.h > 0) SDL_FillRect(ecran, &b, noir);
     }
-    if (!parTables) {
+    if (!propre) {
         if (SDL_SoftStretchLinear(surface, nullptr, ecran, &cible) != 0) SDL_BlitScaled(surface, nullptr, ecran, &cible);
         SDL_UpdateWindowSurface(fenetre);
         return;
     }
-    // Only the window pixels that depend on the changed zone are computed and sent: with the
-    // whole window's tables they come out as a whole stretch would make them.
-    if (!etirement.PretPour(surface->w, surface->h, cible.w, cible.h))
-        etirement.Prepare(surface->w, surface->h, cible.w, cible.h);
-    const Cadre z = zone ? etirement.ZoneCible({zone->x, zone->y, zone->w, zone->h}) : Cadre{0, 0, cible.w, cible.h};
-    if (z.largeur <= 0 || z.hauteur <= 0) return;
-    if (SDL_MUSTLOCK(ecran) && SDL_LockSurface(ecran) != 0) return;
-    const int pasEcran = ecran->pitch / 4;
-    std::uint32_t* origine = static_cast<std::uint32_t*>(ecran->pixels) + static_cast<std::ptrdiff_t>(cible.y) * pasEcran + cible.x;
-    etirement.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, origine, pasEcran, z);
-    interne::DessineNettes(origine, pasEcran, cible.w, cible.h, {z.x, z.y, z.largeur, z.hauteur});
-    if (SDL_MUSTLOCK(ecran)) SDL_UnlockSurface(ecran);
+    // Only the window pixels that the changed zone reaches are drawn again and sent: drawn in
+    // the frame's order, they come out as drawing the whole window would make them.
+    const SDL_Rect z = interne::DessineFenetre(ecran, cible, zone);
     if (!zone) {
         SDL_UpdateWindowSurface(fenetre);
         return;
     }
-    EnvoieZone(ecran, {cible.x + z.x, cible.y + z.y, z.largeur, z.hauteur});
+    if (!SDL_RectEmpty(&z)) EnvoieZone(ecran, z);
 }
 
 bool FenetreMinimisee() { return fenetre && minimisee; }
@@ -390,6 +377,7 @@ void FermeFenetre() {
     curseurFleche = curseurMain = nullptr;
     curseurEstMain = false;
     envoiX11.Lie(nullptr);
+    interne::TailleAffichee(0, 0);
     if (fenetre) SDL_DestroyWindow(fenetre);
     fenetre = nullptr;
     minimisee = false;
@@ -507,30 +495,26 @@ bool FenetreMontreLaSurfaceEntiere() {
     SDL_GetWindowSize(fenetre, &largeur, &hauteur);
     if (envoiX11.Liee() && largeur == surface->w && hauteur == surface->h) return envoiX11.ServeurMontre(surface);
     SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
-    if (!surface || !ecran || minimisee || !EtirableParTables(surface, ecran)) return true;
-    std::vector<std::uint32_t> attendue(static_cast<std::size_t>(ecran->w) * static_cast<std::size_t>(ecran->h), 0);
+    if (!surface || !ecran || minimisee || !DessinableALaFenetre(surface, ecran)) return true;
+    SDL_Surface* attendue = SDL_CreateRGBSurfaceWithFormat(0, ecran->w, ecran->h, 32, interne::FormatPixels);
+    if (!attendue) return false;
+    SDL_FillRect(attendue, nullptr, 0);
     if (ecran->w == surface->w && ecran->h == surface->h) {
-        for (int y = 0; y < surface->h; ++y)
-            std::memcpy(attendue.data() + static_cast<std::ptrdiff_t>(y) * ecran->w,
-                        static_cast<const std::uint8_t*>(surface->pixels) + static_cast<std::ptrdiff_t>(y) * surface->pitch,
-                        static_cast<std::size_t>(surface->w) * sizeof(std::uint32_t));
+        SDL_BlitSurface(surface, nullptr, attendue, nullptr);
     } else {
         const Cadre ici = CadreAffichage(ecran->w, ecran->h, surface->w, surface->h);
-        Etirement entier;
-        entier.Prepare(surface->w, surface->h, ici.largeur, ici.hauteur);
-        std::uint32_t* origine = attendue.data() + static_cast<std::ptrdiff_t>(ici.y) * ecran->w + ici.x;
-        entier.Etire(static_cast<const std::uint32_t*>(surface->pixels), surface->pitch / 4, origine, ecran->w,
-                     {0, 0, ici.largeur, ici.hauteur});
-        interne::DessineNettes(origine, ecran->w, ici.largeur, ici.hauteur, {0, 0, ici.largeur, ici.hauteur});
+        interne::DessineFenetre(attendue, {ici.x, ici.y, ici.largeur, ici.hauteur}, nullptr);
     }
-    for (int y = 0; y < ecran->h; ++y) {
+    bool pareille = true;
+    for (int y = 0; y < ecran->h && pareille; ++y) {
         const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) +
                                                                   static_cast<std::ptrdiff_t>(y) * ecran->pitch);
-        for (int x = 0; x < ecran->w; ++x)
-            if ((ligne[x] ^ attendue[static_cast<std::size_t>(y) * static_cast<std::size_t>(ecran->w) + static_cast<std::size_t>(x)]) & 0xFFFFFFu)
-                return false;
+        const auto* voulue = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(attendue->pixels) +
+                                                                   static_cast<std::ptrdiff_t>(y) * attendue->pitch);
+        for (int x = 0; x < ecran->w && pareille; ++x) pareille = ((ligne[x] ^ voulue[x]) & 0xFFFFFFu) == 0;
     }
-    return envoiX11.ServeurMontre(ecran);
+    SDL_FreeSurface(attendue);
+    return pareille && envoiX11.ServeurMontre(ecran);
 }
 
 std::uint64_t EnvoisSansAttente() { return envoiX11.Envois(); }

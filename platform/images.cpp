@@ -348,7 +348,7 @@ bool ChargeImage(int collection, int indice, const std::string& cheminJeu, std::
     slot->image = d.surface;
     slot->empreinte = d.empreinte;
     slot->taille = d.taille;
-    slot->faites[0] = slot->faites[1] = interne::Variante{};
+    interne::OublieVariantes(*slot);
     slot->version = prochaineVersion++;
     return true;
 }
@@ -360,7 +360,7 @@ void DefinirTransparence(int collection, int indice, bool transparente, Couleur 
     if (slot->transparente == transparente && slot->cle == valeur) return;
     slot->transparente = transparente;
     slot->cle = valeur;
-    slot->faites[0] = slot->faites[1] = interne::Variante{};
+    interne::OublieVariantes(*slot);
     slot->version = prochaineVersion++;
 }
 

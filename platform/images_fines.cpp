@@ -107,34 +107,45 @@ void DefinirImageFine(int collection, int indice, const std::string& cheminJeu) 
     if (!slot || slot->fine.chemin == cheminJeu) return;
     slot->fine = interne::Fine{};
     slot->fine.chemin = cheminJeu;
+    interne::OublieVariantes(*slot);
 }
 
 namespace interne {
 
-bool AImageFine(int collection, int indice) {
-    const Slot* slot = SlotImage(collection, indice);
-    return slot && slot->image && !slot->fine.chemin.empty() && (!slot->fine.lue || slot->fine.source.largeur > 0);
+void OublieVariantes(Slot& slot) {
+    for (Variante& v : slot.faites) v = Variante{};
 }
 
-const Variante* ImageALaTaille(int collection, int indice, int largeur, int hauteur, Usage usage) {
+const Variante* ImageALaTaille(int collection, int indice, int largeur, int hauteur, bool sansCle) {
+    static std::uint64_t demandes = 0;
     Slot* slot = SlotEcrivable(collection, indice);
     if (!slot || !slot->image || largeur <= 0 || hauteur <= 0) return nullptr;
+    ++demandes;
+    Variante* remplacee = &slot->faites[0];
+    for (Variante& v : slot->faites) {
+        if (v.largeur == largeur && v.hauteur == hauteur && v.sansCle == sansCle) {
+            v.demandee = demandes;
+            return &v;
+        }
+        if (v.demandee < remplacee->demandee) remplacee = &v;
+    }
     if (!slot->fine.chemin.empty() && !slot->fine.lue) {
         slot->fine.lue = true;
         FichierDecode d = DecodeFichier(slot->fine.chemin);
         slot->fine.source = DepuisSurface(d.surface, slot->transparente, slot->cle);
         if (d.surface) SDL_FreeSurface(d.surface);
     }
-    const bool fine = slot->fine.source.largeur > 0;
-    Variante& faite = fine ? slot->fine.faites[usage] : slot->faites[usage];
-    if (faite.largeur == largeur && faite.hauteur == hauteur) return &faite;
-    if (fine) {
-        Reduit(slot->fine.source, largeur, hauteur, faite);
+    // The larger picture has its key made transparent: a picture drawn without its key is made
+    // from the slot's own.
+    if (slot->fine.source.largeur > 0 && !sansCle) {
+        Reduit(slot->fine.source, largeur, hauteur, *remplacee);
     } else {
-        const Variante propre = DepuisSurface(slot->image, slot->transparente, slot->cle);
-        Reduit(propre, largeur, hauteur, faite);
+        const Variante propre = DepuisSurface(slot->image, slot->transparente && !sansCle, slot->cle);
+        Reduit(propre, largeur, hauteur, *remplacee);
     }
-    return &faite;
+    remplacee->sansCle = sansCle;
+    remplacee->demandee = demandes;
+    return remplacee;
 }
 
 void PoseVariante(const Variante& v, std::uint32_t* pixels, int pas, int x, int y, const SDL_Rect& clip) {

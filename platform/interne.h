@@ -14,21 +14,27 @@ namespace plateforme::interne {
 constexpr std::uint32_t FormatPixels = SDL_PIXELFORMAT_XRGB8888;
 constexpr std::uint32_t MasqueRgb = 0x00FFFFFFu;
 
-// A picture made to one size: premultiplied ARGB, alpha 0 where the picture's key colour was.
+// A picture made to one size: premultiplied ARGB, alpha 0 where the picture's key colour was
+// (unless made without its key).
 struct Variante {
     int largeur = 0, hauteur = 0;
+    bool sansCle = false;
+    // When it was last asked for, so that the one least used gives way to a new size.
+    std::uint64_t demandee = 0;
     std::vector<std::uint32_t> pixels;
 };
 
-// Where a picture drawn larger than the slot's own lies, and the slot made to the two sizes it is
-// drawn at now: on the surface (a zoomed table) and in the window (a window larger than the surface).
-enum Usage { UsageSurface = 0, UsageFenetre = 1 };
+// A larger picture of the slot's own (a card face drawn three times larger), read when first needed.
 struct Fine {
     std::string chemin;
     bool lue = false;
     Variante source;
-    Variante faites[2];
 };
+
+// A slot is drawn at a few sizes at once: its own on the surface, an enlarged table's, and each of
+// these in a window larger than the surface (a head picture in the status line and on the player
+// screen, say).
+constexpr int VariantesParSlot = 4;
 
 struct Slot {
     SDL_Surface* image = nullptr;
@@ -41,26 +47,30 @@ struct Slot {
     std::uint64_t empreinte = 0;
     std::size_t taille = 0;
     Fine fine;
-    // Made from the slot's own picture when it has no larger one.
-    Variante faites[2];
+    Variante faites[VariantesParSlot];
 };
 
 // nullptr when (collection, indice) is out of range.
 const Slot* SlotImage(int collection, int indice);
 Slot* SlotEcrivable(int collection, int indice);
 
-// Whether the slot has a larger picture of itself, to be drawn at the window's own pixels.
-bool AImageFine(int collection, int indice);
 // The slot's picture made to largeur x hauteur with an area filter, from its larger picture when it
-// has one (read the first time it is needed); kept until another size is asked for the same use, so
-// that a steady frame makes nothing. nullptr when the slot is empty.
-const Variante* ImageALaTaille(int collection, int indice, int largeur, int hauteur, Usage usage);
+// has one (read the first time it is needed), without its colour key when `sansCle`; kept while it
+// is among the sizes last asked for, so that a steady frame makes nothing. nullptr when the slot is
+// empty.
+const Variante* ImageALaTaille(int collection, int indice, int largeur, int hauteur, bool sansCle = false);
+// Forgets the sizes made (the slot's picture or key changed).
+void OublieVariantes(Slot& slot);
 // Lays a variant at (x, y) of a 32-bit picture of `pas` pixels a row, within `clip`.
 void PoseVariante(const Variante& v, std::uint32_t* pixels, int pas, int x, int y, const SDL_Rect& clip);
-// Draws again, at the window's own pixels, the pictures of the last frame that have a larger
-// picture and lie under nothing else; `pixels` is where the surface's top-left corner is shown
-// at largeur x hauteur, and only `zone` of it is touched.
-void DessineNettes(std::uint32_t* pixels, int pas, int largeur, int hauteur, const SDL_Rect& zone);
+
+// Draws the last frame again at the window's own pixels into `ecran`, where the surface is shown
+// in `cible`: the whole frame, or only what the change in `zoneSurface` (surface pixels) reaches.
+// Returns the rectangle of `ecran` drawn.
+SDL_Rect DessineFenetre(SDL_Surface* ecran, const SDL_Rect& cible, const SDL_Rect* zoneSurface);
+// The size the surface is shown at in the window: texts are measured at that scale too, so that a
+// frame redraws the window pixels a text reaches. A new size makes the next frame redraw whole.
+void TailleAffichee(int largeur, int hauteur);
 
 // A picture file read and decoded: the surface (nullptr with the reason when the file is absent
 // or cannot be decoded) and the fingerprint and size of the bytes it came from.
@@ -84,9 +94,12 @@ SDL_Surface* SurfaceDessin();
 void AfficheDansFenetre(SDL_Surface* surface, const SDL_Rect* zone = nullptr);
 bool FenetreMinimisee();
 
-// Rendered text (ARGB, blended), owned by the text cache and valid until the next call; nullptr when
-// the text is empty or its font is missing.
-SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur, std::string_view texteCp1252);
+// Points per inch of text on the surface itself, as the game's sizes were chosen for.
+constexpr int DpiSurface = 96;
+// Rendered text (ARGB, blended) at `dpi` points per inch, owned by the text cache and valid until
+// the next call; nullptr when the text is empty or its font is missing.
+SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur, std::string_view texteCp1252,
+                        int dpi = DpiSurface);
 // Marks the start of a new frame for the cache's eviction.
 void ImageSuivanteTextes();
 void VideCacheTextes();

@@ -8,64 +8,25 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/commandes.h"
+#include "platform/echelle.h"
 #include "platform/grandes_pages.h"
 #include "platform/interne.h"
 
 namespace plateforme {
 namespace {
 
-enum class Sorte : std::int32_t { Image, ImageEtiree, ImageTaille, Texte, Rectangle, Ellipse, Aplat };
-
-// Plain 32-bit fields only: no padding, so two frames compare with memcmp.
-struct Commande {
-    Sorte sorte;
-    std::int32_t x, y;
-    std::int32_t largeur, hauteur;  // size; second corner for outlines; text offset and length
-    std::int32_t a, b, c, d;        // image: collection, slot, version; text: font, size, bold, colour
-};
-static_assert(sizeof(Commande) == 9 * sizeof(std::int32_t));
-
-// Reserved once: a frame of the game fits, so recording allocates nothing after the first frames.
-constexpr std::size_t CommandesReservees = 8192;
-constexpr std::size_t TexteReserve = 256 * 1024;
-
-struct Liste {
-    std::vector<Commande> commandes;
-    std::vector<char> texte;
-    // The surface area each command covered when it was drawn, clipped to the surface.
-    std::vector<SDL_Rect> etendues;
-    // The pictures a window larger than the surface draws again at its own pixels.
-    std::vector<std::uint8_t> nettes;
-    void Reserve() {
-        commandes.reserve(CommandesReservees);
-        texte.reserve(TexteReserve);
-        etendues.reserve(CommandesReservees);
-        nettes.reserve(CommandesReservees);
-    }
-    void Vide() {
-        commandes.clear();
-        texte.clear();
-        etendues.clear();
-        nettes.clear();
-    }
-    std::string_view Texte(const Commande& c) const {
-        return {texte.data() + c.largeur, static_cast<std::size_t>(c.hauteur)};
-    }
-    bool operator==(const Liste& autre) const {
-        return commandes.size() == autre.commandes.size() && texte.size() == autre.texte.size() &&
-               (commandes.empty() ||
-                std::memcmp(commandes.data(), autre.commandes.data(), commandes.size() * sizeof(Commande)) == 0) &&
-               (texte.empty() || std::memcmp(texte.data(), autre.texte.data(), texte.size()) == 0);
-    }
-};
+using interne::Commande;
+using interne::Liste;
+using interne::Sorte;
 
 SDL_Surface* surface = nullptr;
 void* pixelsSurface = nullptr;  // the surface's own memory, in large pages
 Liste courante, precedente;
 bool precedenteValide = false;
 bool derniereRasterisee = false;
-// What lies over the pictures the window may draw at its own pixels, reserved once.
-std::vector<SDL_Rect> dessus;
+// The size the surface is shown at in the window; 0 without a window.
+int largeurAffichee = 0, hauteurAffichee = 0;
 // Nothing is shown in the window before a first frame is drawn: an empty surface would only be
 // a black picture, and the window's first showing is its costliest.
 bool dessinee = false;
@@ -121,7 +82,7 @@ void ExecuteImageEtiree(const Commande& c) {
 }
 
 void ExecuteImageTaille(const Commande& c) {
-    const interne::Variante* v = interne::ImageALaTaille(c.a, c.b, c.largeur, c.hauteur, interne::UsageSurface);
+    const interne::Variante* v = interne::ImageALaTaille(c.a, c.b, c.largeur, c.hauteur);
     if (v) interne::PoseVariante(*v, Ligne(0), surface->pitch / 4, c.x, c.y, surface->clip_rect);
 }
 
@@ -208,7 +169,18 @@ SDL_Rect Etendue(const Commande& c, const Liste& liste) {
         case Sorte::ImageEtiree:
         case Sorte::ImageTaille: e = {c.x, c.y, c.largeur, c.hauteur}; break;
         case Sorte::Texte:
-            if (SDL_Surface* rendu = RenduTexte(c, liste)) e = {c.x, c.y, rendu->w, rendu->h};
+            if (SDL_Surface* rendu = RenduTexte(c, liste)) {
+                e = {c.x, c.y, rendu->w, rendu->h};
+                // Rendered at the window's own size, a text's glyphs round their advances
+                // otherwise: it may reach a little further than its surface box says.
+                if (largeurAffichee > 0 && largeurAffichee != surface->w) {
+                    const int dpi = DpiFenetre(largeurAffichee, surface->w, interne::DpiSurface);
+                    if (SDL_Surface* grand = interne::TexteRendu(c.a, c.b, c.c != 0, static_cast<std::uint32_t>(c.d), liste.Texte(c), dpi)) {
+                        e.w = std::max(e.w, (grand->w * surface->w + largeurAffichee - 1) / largeurAffichee + 1);
+                        e.h = std::max(e.h, (grand->h * surface->h + hauteurAffichee - 1) / hauteurAffichee + 1);
+                    }
+                }
+            }
             break;
         case Sorte::Rectangle:
         case Sorte::Ellipse:
@@ -229,25 +201,6 @@ bool Pareilles(const Commande& a, const Liste& la, const Commande& b, const List
     return a.x == b.x && a.y == b.y && a.a == b.a && a.b == b.b && a.c == b.c && a.d == b.d && la.Texte(a) == lb.Texte(b);
 }
 
-// From the top of the frame down: a picture with a larger picture is drawn sharp only where nothing
-// drawn after it covers it, and one left stretched counts as covering what lies under it.
-void MarqueNettes(Liste& liste) {
-    const std::size_t n = liste.commandes.size();
-    liste.nettes.assign(n, 0);
-    dessus.clear();
-    for (std::size_t i = n; i-- > 0;) {
-        const Commande& c = liste.commandes[i];
-        const SDL_Rect& e = liste.etendues[i];
-        if (SDL_RectEmpty(&e)) continue;
-        bool nette = (c.sorte == Sorte::Image || c.sorte == Sorte::ImageTaille) && interne::AImageFine(c.a, c.b);
-        for (std::size_t k = 0; nette && k < dessus.size(); ++k) nette = !Coupe(dessus[k], e);
-        if (nette)
-            liste.nettes[i] = 1;
-        else
-            dessus.push_back(e);
-    }
-}
-
 // The area where the current frame differs from the previous one, with the current frame's
 // extents filled in; the whole surface when the two frames are not command for command alike.
 SDL_Rect ZoneChangee() {
@@ -265,11 +218,7 @@ SDL_Rect ZoneChangee() {
             if (comparable) zone = Union(zone, Union(etendues.back(), precedente.etendues[i]));
         }
     }
-    MarqueNettes(courante);
     if (!comparable) return tout;
-    // A picture that goes from sharp to stretched, or back, is shown anew whole.
-    for (std::size_t i = 0; i < n; ++i)
-        if (courante.nettes[i] != precedente.nettes[i]) zone = Union(zone, etendues[i]);
     // A stretched picture is filtered across its whole target, so it is redrawn whole or not at
     // all: the zone grows to take in each one it touches.
     for (bool agrandie = true; agrandie && !SDL_RectEmpty(&zone);) {
@@ -289,40 +238,18 @@ std::int32_t VersionSlot(int collection, int indice) {
     return slot ? static_cast<std::int32_t>(slot->version) : 0;
 }
 
-// A surface coordinate or length in the window's pixels, when the surface is shown at `cible` pixels
-// for its `source`.
-int VersFenetre(int v, int cible, int source) {
-    return static_cast<int>(std::floor(static_cast<double>(v) * cible / source + 0.5));
-}
-
 }  // namespace
 
 namespace interne {
 SDL_Surface* SurfaceDessin() { return dessinee ? surface : nullptr; }
 
-void DessineNettes(std::uint32_t* pixels, int pas, int largeur, int hauteur, const SDL_Rect& zone) {
-    if (!surface || (largeur == surface->w && hauteur == surface->h)) return;
-    const Liste& liste = precedente;
-    const std::size_t n = liste.commandes.size();
-    if (liste.nettes.size() != n) return;
-    SDL_Rect clip;
-    const SDL_Rect tout{0, 0, largeur, hauteur};
-    if (!SDL_IntersectRect(&zone, &tout, &clip)) return;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (!liste.nettes[i]) continue;
-        const Commande& c = liste.commandes[i];
-        const Slot* slot = SlotImage(c.a, c.b);
-        // The slot may have been emptied since the frame was drawn, when the window shows it again.
-        if (!slot || !slot->image) continue;
-        const int l = c.sorte == Sorte::Image ? slot->image->w : c.largeur;
-        const int h = c.sorte == Sorte::Image ? slot->image->h : c.hauteur;
-        // The size follows from the picture's alone, wherever it lies, so that a moving card keeps
-        // the one variant.
-        const int x = VersFenetre(c.x, largeur, surface->w), y = VersFenetre(c.y, hauteur, surface->h);
-        const SDL_Rect ici{x, y, VersFenetre(l, largeur, surface->w), VersFenetre(h, hauteur, surface->h)};
-        if (!Coupe(ici, clip)) continue;
-        if (const Variante* v = ImageALaTaille(c.a, c.b, ici.w, ici.h, UsageFenetre)) PoseVariante(*v, pixels, pas, x, y, clip);
-    }
+const Liste& DerniereImage() { return precedente; }
+
+void TailleAffichee(int largeur, int hauteur) {
+    if (largeur == largeurAffichee && hauteur == hauteurAffichee) return;
+    largeurAffichee = largeur;
+    hauteurAffichee = hauteur;
+    precedenteValide = false;
 }
 }  // namespace interne
 
@@ -343,7 +270,6 @@ bool InitialiseSurface(int largeur, int hauteur) {
     }
     SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
     SDL_FillRect(surface, nullptr, 0);
-    dessus.reserve(CommandesReservees);
     courante.Reserve();
     precedente.Reserve();
     precedenteValide = false;
@@ -418,7 +344,7 @@ void Presente() {
     std::swap(courante, precedente);
     courante.Vide();
     precedenteValide = true;
-    // Shown once the frame is the last drawn, whose pictures the window then draws sharp.
+    // Shown once the frame is the last drawn, which the window then draws at its own size.
     if (derniereRasterisee) interne::AfficheDansFenetre(surface, &zone);
 }
 

@@ -26,8 +26,6 @@
 namespace plateforme {
 namespace {
 
-// Point sizes are those of a 96-dpi desktop, as the game's sizes were chosen for.
-constexpr unsigned Dpi = 96;
 // A frame shows a few dozen texts; beyond this the texts of older frames are dropped.
 constexpr std::size_t TextesMaximum = 1024;
 
@@ -173,7 +171,7 @@ SDL_RWops* FluxPolice(const std::string& fichier) {
 
 // The fonts stay open for the life of the process and are closed with it.
 struct Polices {
-    std::map<std::tuple<int, int, bool>, TTF_Font*> ouvertes;
+    std::map<std::tuple<int, int, bool, int>, TTF_Font*> ouvertes;
     Polices() = default;
     Polices(const Polices&) = delete;
     Polices& operator=(const Polices&) = delete;
@@ -184,14 +182,32 @@ struct Polices {
 };
 Polices polices;
 
-TTF_Font* ObtientPolice(int police, int taille, bool gras) {
-    const auto cle = std::make_tuple(police, taille, gras);
+// A window being resized passes through many sizes: only the fonts of the surface and of the
+// window's last size stay open.
+void FermePolicesDe(int dpi) {
+    for (auto it = polices.ouvertes.begin(); it != polices.ouvertes.end();) {
+        if (std::get<3>(it->first) != dpi) {
+            ++it;
+            continue;
+        }
+        if (it->second) Ttf()->CloseFont(it->second);
+        it = polices.ouvertes.erase(it);
+    }
+}
+
+TTF_Font* ObtientPolice(int police, int taille, bool gras, int dpi = interne::DpiSurface) {
+    static int dpiFenetre = 0;
+    const auto cle = std::make_tuple(police, taille, gras, dpi);
     if (const auto it = polices.ouvertes.find(cle); it != polices.ouvertes.end()) return it->second;
+    if (dpi != interne::DpiSurface && dpi != dpiFenetre) {
+        FermePolicesDe(dpiFenetre);
+        dpiFenetre = dpi;
+    }
     const FonctionsPolices* ttf = Ttf();
     if (!ttf || (!ttf->WasInit() && ttf->Init() != 0)) return nullptr;
     const std::string& fichier = FichierPolice(police, gras);
     SDL_RWops* flux = fichier.empty() ? nullptr : FluxPolice(fichier);
-    TTF_Font* font = flux ? ttf->OpenFontDPIRW(flux, 1, taille, Dpi, Dpi) : nullptr;
+    TTF_Font* font = flux ? ttf->OpenFontDPIRW(flux, 1, taille, static_cast<unsigned>(dpi), static_cast<unsigned>(dpi)) : nullptr;
     if (!font) SignalePoliceAbsente(fichier, SDL_GetError());
     polices.ouvertes.emplace(cle, font);  // a missing font is remembered too, so it is not searched every frame
     return font;
@@ -200,6 +216,7 @@ TTF_Font* ObtientPolice(int police, int taille, bool gras) {
 struct CleTexte {
     int police;
     int taille;
+    int dpi;
     bool gras;
     std::uint32_t couleur;
     std::string texte;
@@ -207,6 +224,7 @@ struct CleTexte {
 struct VueTexte {
     int police;
     int taille;
+    int dpi;
     bool gras;
     std::uint32_t couleur;
     std::string_view texte;
@@ -217,8 +235,8 @@ struct OrdreTexte {
     using is_transparent = void;
     template <class A, class B>
     bool operator()(const A& a, const B& b) const {
-        const auto x = std::make_tuple(a.police, a.taille, a.gras, a.couleur, std::string_view(a.texte));
-        const auto y = std::make_tuple(b.police, b.taille, b.gras, b.couleur, std::string_view(b.texte));
+        const auto x = std::make_tuple(a.police, a.taille, a.dpi, a.gras, a.couleur, std::string_view(a.texte));
+        const auto y = std::make_tuple(b.police, b.taille, b.dpi, b.gras, b.couleur, std::string_view(b.texte));
         return x < y;
     }
 };
@@ -257,8 +275,9 @@ void FaitDeLaPlace() {
     if (cache.size() >= TextesMaximum) interne::VideCacheTextes();
 }
 
-SDL_Surface* RendTexte(int police, int taille, bool gras, SDL_Color couleur, std::string_view texteCp1252) {
-    TTF_Font* font = ObtientPolice(police, taille, gras);
+SDL_Surface* RendTexte(int police, int taille, bool gras, SDL_Color couleur, std::string_view texteCp1252,
+                       int dpi = interne::DpiSurface) {
+    TTF_Font* font = ObtientPolice(police, taille, gras, dpi);
     if (!font || texteCp1252.empty()) return nullptr;
     return Ttf()->RenderUTF8_Blended(font, Cp1252VersUtf8(texteCp1252).c_str(), couleur);
 }
@@ -271,9 +290,9 @@ void PrepareTextes() {
 
 namespace interne {
 
-SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur, std::string_view texteCp1252) {
+SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur, std::string_view texteCp1252, int dpi) {
     if (texteCp1252.empty()) return nullptr;
-    const VueTexte vue{police, taille, gras, couleur, texteCp1252};
+    const VueTexte vue{police, taille, dpi, gras, couleur, texteCp1252};
     if (const auto it = cache.find(vue); it != cache.end()) {
         it->second.derniereImage = imageCourante;
         return it->second.rendu;
@@ -281,8 +300,8 @@ SDL_Surface* TexteRendu(int police, int taille, bool gras, std::uint32_t couleur
     if (cache.size() >= TextesMaximum) FaitDeLaPlace();
     const SDL_Color sdl{static_cast<std::uint8_t>(couleur >> 16), static_cast<std::uint8_t>(couleur >> 8),
                         static_cast<std::uint8_t>(couleur), 255};
-    SDL_Surface* rendu = RendTexte(police, taille, gras, sdl, texteCp1252);
-    cache.emplace(CleTexte{police, taille, gras, couleur, std::string(texteCp1252)}, TexteCache{rendu, imageCourante});
+    SDL_Surface* rendu = RendTexte(police, taille, gras, sdl, texteCp1252, dpi);
+    cache.emplace(CleTexte{police, taille, dpi, gras, couleur, std::string(texteCp1252)}, TexteCache{rendu, imageCourante});
     return rendu;
 }
 

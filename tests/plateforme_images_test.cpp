@@ -3,6 +3,8 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <string>
 #include <utility>
@@ -384,7 +386,7 @@ TEST_F(PlateformeImages, UneImageNeRedessineQueCeQuiChangeEtDonneLeMemeResultat)
 
 // A card with a larger picture is drawn at the window's own pixels: in a window twice the
 // surface's size, a pattern of single black and white pixels shows as such, where the stretch of
-// the surface's card would show an even grey; a card under a text stays stretched.
+// the surface's card would show an even grey; a text over it leaves it so.
 TEST_F(PlateformeImages, UneCarteAvecSonImageFineSeDessineAuxPixelsDeLaFenetre) {
     std::string erreur;
     ASSERT_TRUE(plateforme::EcritBmp(dossier + "fond.bmp", Degrade(1244, 700)));
@@ -418,11 +420,56 @@ TEST_F(PlateformeImages, UneCarteAvecSonImageFineSeDessineAuxPixelsDeLaFenetre) 
         // Inside the card, away from its edges and from the text.
         for (int y = 220; y < 240; ++y)
             for (int x = 220; x < 240; ++x) {
-                const std::uint32_t attendu = couverte ? 0x808080u : ((x + y) % 2 ? 0xFFFFFFu : 0u);
+                const std::uint32_t attendu = (x + y) % 2 ? 0xFFFFFFu : 0u;
                 ASSERT_EQ(pixel(x, y), attendu) << x << ", " << y;
             }
     }
     plateforme::FermeFenetre();
+    plateforme::TermineVideo();
+}
+
+// The steepest step between two pixels side by side of the window, across the box (x, y, l, h).
+int PlusFortePente(SDL_Surface* ecran, int x0, int y0, int largeur, int hauteur) {
+    int pente = 0;
+    for (int y = y0; y < y0 + hauteur; ++y) {
+        const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) + y * ecran->pitch);
+        for (int x = x0; x + 1 < x0 + largeur; ++x) pente = std::max(pente, std::abs(static_cast<int>(ligne[x] & 0xFF) - static_cast<int>(ligne[x + 1] & 0xFF)));
+    }
+    return pente;
+}
+
+// Texts and outlines are drawn at the window's own pixels too, in a window 1.5 and 2 times the
+// surface's size: a stem of a letter goes from black to white from one window pixel to the next,
+// where a stretch of the surface climbs in at least two steps of half that; a one-pixel outline
+// covers whole window pixels, as many as a surface pixel shows, with no grey on either side.
+TEST_F(PlateformeImages, TextesEtContoursSeDessinentAuxPixelsDeLaFenetre) {
+    ASSERT_TRUE(plateforme::InitialiseVideo());
+    for (const auto& [largeur, hauteur] : {std::pair{1866, 1050}, std::pair{2488, 1400}}) {
+        SCOPED_TRACE(std::to_string(largeur) + " x " + std::to_string(hauteur));
+        ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", 1244, 700, {largeur, hauteur, false}));
+        SDL_Window* fenetre = SDL_GetWindowFromID(1);
+        for (Uint32 id = 2; !fenetre && id < 100; ++id) fenetre = SDL_GetWindowFromID(id);
+        ASSERT_NE(fenetre, nullptr);
+        plateforme::RemplitRectangle(0, 0, 1243, 699, Couleur{0, 0, 0});
+        plateforme::DessineTexte(plateforme::Police::System, 11, true, Couleur{255, 255, 255}, 100, 100, "Illimit\xE9 lll");
+        plateforme::DessineRectangle(400, 100, 440, 140, Couleur{255, 255, 255});
+        plateforme::Presente();
+        EXPECT_TRUE(plateforme::FenetreMontreLaSurfaceEntiere());
+        SDL_Surface* ecran = SDL_GetWindowSurface(fenetre);
+        const double echelle = largeur / 1244.0;
+        const auto fen = [&](int v) { return static_cast<int>(std::floor(v * echelle + 0.5)); };
+        EXPECT_GE(PlusFortePente(ecran, fen(100), fen(100), fen(120), fen(20)), 230);
+        const auto pixel = [&](int x, int y) {
+            return *reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) + y * ecran->pitch + x * 4) & 0xFFFFFFu;
+        };
+        // The outline's left side, halfway down: the window columns of surface column 400 are
+        // white, their neighbours black.
+        const int y = fen(120);
+        EXPECT_EQ(pixel(fen(400) - 1, y), 0u);
+        for (int x = fen(400); x < fen(401); ++x) EXPECT_EQ(pixel(x, y), 0xFFFFFFu) << x;
+        EXPECT_EQ(pixel(fen(401), y), 0u);
+        plateforme::FermeFenetre();
+    }
     plateforme::TermineVideo();
 }
 
