@@ -39,6 +39,7 @@ bool EstTardive(int n) {
 void ChargeImageInterface(int collection, const std::string& dossier, int n, bool journalOk) {
     const std::string chemin = CheminImageProgramme(dossier, n);
     plateforme::DefinirTransparence(collection, n, true);
+    plateforme::DefinirImageFine(collection, n, CheminImageProgramme(dossier + "\\grandes", n));
     if (!plateforme::FichierExiste(chemin)) {
         Trace(LigneAbsent(chemin));
         return;

@@ -10,6 +10,7 @@
 #include "platform/encodage.h"
 #include "platform/envoi_x11.h"
 #include "platform/interne.h"
+#include "platform/lecture_fenetre.h"
 #include "platform/sons.h"
 #include "platform/surface.h"
 
@@ -515,6 +516,14 @@ bool FenetreMontreLaSurfaceEntiere() {
     }
     SDL_FreeSurface(attendue);
     return pareille && envoiX11.ServeurMontre(ecran);
+}
+
+std::uint32_t PixelFenetre(int x, int y) {
+    SDL_Surface* ecran = fenetre ? SDL_GetWindowSurface(fenetre) : nullptr;
+    if (!ecran || ecran->format->BytesPerPixel != 4 || x < 0 || y < 0 || x >= ecran->w || y >= ecran->h) return 0;
+    const auto* ligne = reinterpret_cast<const std::uint32_t*>(static_cast<const std::uint8_t*>(ecran->pixels) +
+                                                              static_cast<std::ptrdiff_t>(y) * ecran->pitch);
+    return ligne[x] & 0xFFFFFFu;
 }
 
 std::uint64_t EnvoisSansAttente() { return envoiX11.Envois(); }

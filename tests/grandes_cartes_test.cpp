@@ -2,8 +2,10 @@
 // the table, and the pointer finds and drops cards where they are drawn.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdlib>
 
 #include "library/remises.h"
 #include "library/partie.h"
@@ -11,6 +13,8 @@
 #include "model/dump.h"
 #include "model/sens.h"
 #include "platform/fenetre.h"
+#include "platform/lecture_fenetre.h"
+#include "platform/surface.h"
 #include "platform/systeme.h"
 #include "render/carte_sous_pointeur.h"
 #include "tests/compte_allocations.h"
@@ -215,6 +219,43 @@ TEST_F(GrandesCartes, UneCarteGlisseeDansUneGrandeFenetreNAlloueRien) {
     parcours();
     EXPECT_EQ(test::Allocations() - avant, 0u);
     DXMouseUp(0);
+    plateforme::FermeFenetre();
+    plateforme::TermineVideo();
+}
+
+// The steepest step between two pixels side by side, in any channel, across the box (x, y, l, h)
+// of a picture given by its pixel at (x, y).
+template <class Pixel>
+int PlusFortePente(Pixel pixel, int x0, int y0, int largeur, int hauteur) {
+    int pente = 0;
+    for (int y = y0; y < y0 + hauteur; ++y)
+        for (int x = x0; x + 1 < x0 + largeur; ++x) {
+            const std::uint32_t a = pixel(x, y), b = pixel(x + 1, y);
+            for (int decalage : {0, 8, 16})
+                pente = std::max(pente, std::abs(static_cast<int>((a >> decalage) & 0xFF) - static_cast<int>((b >> decalage) & 0xFF)));
+        }
+    return pente;
+}
+
+// In a window twice the table's size a toolbar button and the status line are drawn at the
+// window's own pixels: their edges step as steeply there as on the table, where a stretch of the
+// table kept about half of that.
+TEST_F(GrandesCartes, BoutonsEtLigneDEtatNetsDansUneFenetreDeuxFoisPlusGrande) {
+    ASSERT_TRUE(plateforme::InitialiseVideo());
+    ASSERT_TRUE(plateforme::OuvreFenetre("Valmorette", LargeurSurface, HauteurSurface, {2 * LargeurSurface, 2 * HauteurSurface, false}));
+    Demarre("Classiques/Solitaire");
+    Image();
+    const auto surface = [](int x, int y) { return plateforme::PixelSurface(x, y); };
+    const auto dansLaFenetre = [](int x, int y) { return plateforme::PixelFenetre(x, y); };
+    struct Boite {
+        const char* nom;
+        int x, y, largeur, hauteur;
+    };
+    for (const Boite& b : {Boite{"le bouton Annuler", 340, 5, 48, 48}, Boite{"la ligne d'\xE9tat", 40, 580 + DescenteBandeBas, 300, 18}}) {
+        const int surLaTable = PlusFortePente(surface, b.x, b.y, b.largeur, b.hauteur);
+        ASSERT_GT(surLaTable, 100) << b.nom;
+        EXPECT_GE(PlusFortePente(dansLaFenetre, 2 * b.x, 2 * b.y, 2 * b.largeur, 2 * b.hauteur) * 10, surLaTable * 9) << b.nom;
+    }
     plateforme::FermeFenetre();
     plateforme::TermineVideo();
 }

@@ -375,25 +375,35 @@ Toile Banniere(const Habillage& h, const std::string& titre, const std::string& 
     return t;
 }
 
-void EcritSkin(Sortie& sortie, const std::string& dossier, const Habillage& h) {
+// The pictures made of shapes alone: the buttons, the traveller, the check boxes, the list mark and
+// the scroll slider. Written again three times finer under grandes/, for a window larger than the table.
+void EcritFormes(Sortie& sortie, const std::string& dossier, const Habillage& h) {
     for (int n = 0; n < 66; ++n) {
         const std::string nom = dossier + std::to_string(n) + ".bmp";
         const Dessin normal = IconeDe(n), survole = IconeDe(n - 1);
         if (normal) sortie.BmpCle(nom, Bouton(h, false, normal), h.fond);
         else if (survole) sortie.BmpCle(nom, Bouton(h, true, survole), h.fond);
     }
-    sortie.BmpCle(dossier + "41.bmp", Quitter(h), h.fond);
     sortie.BmpCle(dossier + "42.bmp", Voyageur(h), Hex(0x202020));
     sortie.BmpCle(dossier + "45.bmp", CaseACocher(h, false), h.fond);
     sortie.BmpCle(dossier + "46.bmp", CaseACocher(h, true), h.fond);
+    sortie.BmpCle(dossier + "60.bmp", Puce(h), h.fond);
+    sortie.BmpCle(dossier + "61.bmp", Curseur(h), h.fond);
+}
+
+void EcritSkin(Sortie& sortie, const std::string& dossier, const Habillage& h) {
+    EcritFormes(sortie, dossier, h);
+    {
+        const Finesse grande(static_cast<int>(EchelleGrandesCartes));
+        EcritFormes(sortie, dossier + "grandes/", h);
+    }
+    sortie.BmpCle(dossier + "41.bmp", Quitter(h), h.fond);
     sortie.BmpCle(dossier + "49.bmp", Banniere(h, "Bravo !", "Partie gagnée", Hex(0x1e6a3a), Hex(0x0c3a1c)), h.fond);
     sortie.BmpCle(dossier + "50.bmp",
                   Banniere(h, "Partie terminée", "Temps écoulé ou partie abandonnée", Hex(0x3a3a52), Hex(0x1a1a2a)), h.fond);
     sortie.BmpCle(dossier + "51.bmp", Banniere(h, "Vous êtes arrivé !", "Le voyage est accompli", Hex(0x1a4a8a), Hex(0x0c2248)), h.fond);
     sortie.BmpCle(dossier + "59.bmp",
                   Banniere(h, "Voyage terminé", "Plus d'argent pour continuer la route", Hex(0x7a1a24), Hex(0x3a0a10)), h.fond);
-    sortie.BmpCle(dossier + "60.bmp", Puce(h), h.fond);
-    sortie.BmpCle(dossier + "61.bmp", Curseur(h), h.fond);
     // Numbers no screen draws: a small empty picture, so that every slot loads.
     for (int n : {0, 56}) sortie.BmpCle(dossier + std::to_string(n) + ".bmp", Toile(8, 8), h.fond);
 }

@@ -200,10 +200,21 @@ Peinture DegradeRadial(float cx, float cy, float r, Rgb centre, Rgb bord) {
     return [=](float x, float y) { return Melange(centre, bord, Borne(Longueur(x - cx, y - cy) / r, 0, 1)); };
 }
 
-Toile::Toile(int l, int h) : largeur_(l), hauteur_(h), px_(static_cast<size_t>(l * h * 4), 0.f) {}
+namespace {
+int finesseCourante = 1;
+}  // namespace
+
+Finesse::Finesse(int facteur) : avant_(finesseCourante) { finesseCourante = facteur; }
+Finesse::~Finesse() { finesseCourante = avant_; }
+
+Toile::Toile(int l, int h)
+    : finesse_(finesseCourante),
+      largeur_(l * finesse_),
+      hauteur_(h * finesse_),
+      px_(static_cast<size_t>(largeur_ * hauteur_ * 4), 0.f) {}
 Toile::Toile(int l, int h, Rgb fond) : Toile(l, h) {
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < l; ++x) Fixe(x, y, fond, 1);
+    for (int y = 0; y < hauteur_; ++y)
+        for (int x = 0; x < largeur_; ++x) Fixe(x, y, fond, 1);
 }
 
 void Toile::Peins(int x, int y, Rgb c, float a) {
@@ -236,33 +247,37 @@ void Toile::Attenue(float facteur) {
 }
 
 void Remplit(Toile& t, const Forme& f, const Peinture& p, float opacite) {
-    const int x0 = std::max(0, static_cast<int>(std::floor(f.x0)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(f.y0)) - 1);
-    const int x1 = std::min(t.Largeur() - 1, static_cast<int>(std::ceil(f.x1)) + 1);
-    const int y1 = std::min(t.Hauteur() - 1, static_cast<int>(std::ceil(f.y1)) + 1);
+    // Shapes and paints speak the drawing's coordinates; a finer layer samples them at its own pixels.
+    const float k = static_cast<float>(t.Finesse());
+    const int x0 = std::max(0, static_cast<int>(std::floor(f.x0 * k)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor(f.y0 * k)) - 1);
+    const int x1 = std::min(t.Largeur() - 1, static_cast<int>(std::ceil(f.x1 * k)) + 1);
+    const int y1 = std::min(t.Hauteur() - 1, static_cast<int>(std::ceil(f.y1 * k)) + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
-            const float a = Borne(0.5f - f.distance(cx, cy), 0, 1);
+            const float cx = (static_cast<float>(x) + 0.5f) / k, cy = (static_cast<float>(y) + 0.5f) / k;
+            const float a = Borne(0.5f - f.distance(cx, cy) * k, 0, 1);
             if (a > 0) t.Peins(x, y, p(cx, cy), a * opacite);
         }
 }
 
 void Ombre(Toile& t, const Forme& f, float dx, float dy, float flou, Rgb c, float opacite) {
     flou = std::max(flou, 0.5f);
-    const int x0 = std::max(0, static_cast<int>(std::floor(f.x0 + dx - flou)) - 1);
-    const int y0 = std::max(0, static_cast<int>(std::floor(f.y0 + dy - flou)) - 1);
-    const int x1 = std::min(t.Largeur() - 1, static_cast<int>(std::ceil(f.x1 + dx + flou)) + 1);
-    const int y1 = std::min(t.Hauteur() - 1, static_cast<int>(std::ceil(f.y1 + dy + flou)) + 1);
+    const float k = static_cast<float>(t.Finesse());
+    const int x0 = std::max(0, static_cast<int>(std::floor((f.x0 + dx - flou) * k)) - 1);
+    const int y0 = std::max(0, static_cast<int>(std::floor((f.y0 + dy - flou) * k)) - 1);
+    const int x1 = std::min(t.Largeur() - 1, static_cast<int>(std::ceil((f.x1 + dx + flou) * k)) + 1);
+    const int y1 = std::min(t.Hauteur() - 1, static_cast<int>(std::ceil((f.y1 + dy + flou) * k)) + 1);
     for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
-            const float d = f.distance(static_cast<float>(x) + 0.5f - dx, static_cast<float>(y) + 0.5f - dy);
+            const float d = f.distance((static_cast<float>(x) + 0.5f) / k - dx, (static_cast<float>(y) + 0.5f) / k - dy);
             const float s = Borne((flou - d) / (2 * flou), 0, 1);
             t.Peins(x, y, c, s * s * (3 - 2 * s) * opacite);
         }
 }
 
 void Compose(Toile& dst, const Toile& src, int ox, int oy, float opacite) {
+    ox *= dst.finesse_, oy *= dst.finesse_;
     for (int y = 0; y < src.hauteur_; ++y) {
         const int dy = y + oy;
         if (dy < 0 || dy >= dst.hauteur_) continue;
@@ -306,7 +321,7 @@ void ComposeTransforme(Toile& dst, const Toile& src, float cx, float cy, float a
 }
 
 Toile Tourne180(const Toile& t) {
-    Toile r(t.Largeur(), t.Hauteur());
+    Toile r(t);
     for (int y = 0; y < t.Hauteur(); ++y)
         for (int x = 0; x < t.Largeur(); ++x)
             r.Fixe(t.Largeur() - 1 - x, t.Hauteur() - 1 - y, t.Couleur(x, y), t.Alpha(x, y));
@@ -314,7 +329,7 @@ Toile Tourne180(const Toile& t) {
 }
 
 Toile MiroirHorizontal(const Toile& t) {
-    Toile r(t.Largeur(), t.Hauteur());
+    Toile r(t);
     for (int y = 0; y < t.Hauteur(); ++y)
         for (int x = 0; x < t.Largeur(); ++x) r.Fixe(t.Largeur() - 1 - x, y, t.Couleur(x, y), t.Alpha(x, y));
     return r;

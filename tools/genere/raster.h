@@ -56,7 +56,20 @@ Peinture Uni(Rgb c);
 Peinture DegradeVertical(float y0, Rgb haut, float y1, Rgb bas);
 Peinture DegradeRadial(float cx, float cy, float rayon, Rgb centre, Rgb bord);
 
-// Premultiplied RGBA layer.
+// While one lives, the layers made are drawn `facteur` times finer: the same shapes in the same
+// coordinates, on `facteur` times as many pixels each way (the larger pictures of the buttons).
+class Finesse {
+public:
+    explicit Finesse(int facteur);
+    ~Finesse();
+    Finesse(const Finesse&) = delete;
+    Finesse& operator=(const Finesse&) = delete;
+
+private:
+    int avant_;
+};
+
+// Premultiplied RGBA layer. Its size and pixels are its own, `Finesse()` times its drawing's coordinates.
 class Toile {
 public:
     Toile() = default;
@@ -64,6 +77,7 @@ public:
     Toile(int largeur, int hauteur, Rgb fond);
     int Largeur() const { return largeur_; }
     int Hauteur() const { return hauteur_; }
+    int Finesse() const { return finesse_; }
     // Source-over of colour c with coverage a at pixel (x, y); outside the layer does nothing.
     void Peins(int x, int y, Rgb c, float a);
     Rgb Couleur(int x, int y) const;  // unpremultiplied
@@ -73,6 +87,7 @@ public:
     void Attenue(float facteur);
 
 private:
+    int finesse_ = 1;
     int largeur_ = 0, hauteur_ = 0;
     std::vector<float> px_;
     friend void Compose(Toile&, const Toile&, int, int, float);
