@@ -497,7 +497,9 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     quitte(premier);
     const std::string reglages = test::LitTout(utilisateur + "CFG/favoris.qdr");
     EXPECT_NE(reglages.find("ImagedeFond=2"), std::string::npos) << reglages;
-    EXPECT_NE(reglages.find("N1=Alaska"), std::string::npos) << reglages;
+    // The first classic game in French order, Agnès Bernauer (its accent left out of the match: the
+    // file keeps the player's own encoding).
+    EXPECT_NE(reglages.find("N1=Agn"), std::string::npos) << reglages;
     // The score line was read back at this start and written again at its end.
     EXPECT_NE(reglages.find("Gagne vite"), std::string::npos) << reglages;
 
@@ -505,7 +507,7 @@ TEST_F(FenetreSousX, ReglagesFavoriEtPartieSauveeSurviventAUnNouveauDepart) {
     const pid_t second = demarre("second");
     ASSERT_FALSE(fenetre.id.empty());
     EXPECT_NE(journal().find("charge fond index 2"), std::string::npos) << journal();
-    EXPECT_NE(journal().find("Favoris 1 / Alaska"), std::string::npos) << journal();
+    EXPECT_NE(journal().find("Favoris 1 / Agn"), std::string::npos) << journal();
     clic(234, 29);
     ASSERT_TRUE(attend("cran 7")) << journal();
     clic(212, 205);
