@@ -101,6 +101,18 @@ TEST_F(Araignee, LesRecherchesRapidesLaissentLesReglesQuEllesNeJouentPas) {
     }
     Demarre("Solitaire", 1);
     EXPECT_TRUE(solveur::solitaire::Reconnait());
+    // Solitaire given one of those rules at a time: a redeal, a card that must be played, a
+    // filler, a step, a place fed by the stock alone.
+    const auto avec = [this](auto&& regle) {
+        Demarre("Solitaire", 1);
+        regle();
+        return solveur::solitaire::Reconnait();
+    };
+    EXPECT_FALSE(avec([] { ReglesNiveau.Sabots[1].Redonne = RedonneMelangee; }));
+    EXPECT_FALSE(avec([] { ReglesNiveau.Sabots[1].JoueChaqueCarte = 1; }));
+    EXPECT_FALSE(avec([] { ReglesNiveau.Places[5].RempliePar = 6; }));
+    EXPECT_FALSE(avec([] { ReglesNiveau.Places[5].Pas = 2; }));
+    EXPECT_FALSE(avec([] { ReglesNiveau.Places[1].DuTalon = 1; }));
 }
 
 TEST_F(Araignee, GagneeAvecUneColonneVidePerdueSansElle) {
