@@ -9,8 +9,16 @@ endif()
 if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "VALMORETTE_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
 endif()
-target_compile_options(valmorette_platform PRIVATE -fsanitize=fuzzer-no-link)
-target_compile_options(valmorette_game PRIVATE -fsanitize=fuzzer-no-link)
+# Built beside the tests (the test command's sanitizer build), the libraries count edges only:
+# the comparison hooks libFuzzer also likes cost a call on every comparison, and made the drawing
+# tests ten times slower; the short fuzz runs there do without them.
+if(VALMORETTE_TESTS)
+  set(VALMORETTE_COUVERTURE_FUZZ -fsanitize-coverage=inline-8bit-counters,pc-table)
+else()
+  set(VALMORETTE_COUVERTURE_FUZZ -fsanitize=fuzzer-no-link)
+endif()
+target_compile_options(valmorette_platform PRIVATE ${VALMORETTE_COUVERTURE_FUZZ})
+target_compile_options(valmorette_game PRIVATE ${VALMORETTE_COUVERTURE_FUZZ})
 
 enable_testing()
 set(VALMORETTE_FUZZ_SECONDES 25 CACHE STRING "Seconds each fuzz target runs under ctest")
