@@ -10,8 +10,8 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
   message(FATAL_ERROR "VALMORETTE_FUZZ needs clang: -DCMAKE_CXX_COMPILER=clang++")
 endif()
 # Built beside the tests (the test command's sanitizer build), the libraries count edges only:
-# the comparison hooks libFuzzer also likes cost a call on every comparison, and made the drawing
-# tests ten times slower; the short fuzz runs there do without them.
+# the comparison hooks libFuzzer also likes cost a call on every comparison, which the drawing
+# tests' pixel loops pay millions of times; the short fuzz runs there do without them.
 if(VALMORETTE_TESTS)
   set(VALMORETTE_COUVERTURE_FUZZ -fsanitize-coverage=inline-8bit-counters,pc-table)
 else()
